@@ -1,0 +1,232 @@
+#include "game/Game.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/Random.h"
+
+namespace kelvaro {
+
+// Rows are the attacker kind, columns the victim kind (both 1..14, stored at
+// kind - 1): 1 captures by a step, 2 captures by a jump (the Cannon), 0 not.
+const std::array<std::array<std::int32_t, KindCount>, KindCount> kCaptureTable = {{
+    {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2},
+    {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1},
+    {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+    {2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0},
+    {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+}};
+
+const std::array<std::int32_t, KindCount> kKindCount = {1, 2, 2, 2, 2, 2, 5, 1, 2, 2, 2, 2, 2, 5};
+const KindCounts kKindValue = {9, 6, 5, 4, 3, 2, 1};
+const std::array<std::int32_t, 12> kDistanceDivisor = {1,  10, 20, 22, 35, 38,
+                                                       45, 55, 65, 75, 85, 95};
+
+Game::Game() = default;
+
+void Game::Deal() {
+    distanceDivisor = kDistanceDivisor;
+    captureTable = kCaptureTable;
+    kindCount = kKindCount;
+    for (int i = 0; i < KindsPerSide; ++i) {
+        remainingPlus[i] = kindCount[i];
+        remainingMinus[i] = kindCount[i];
+        kindValue[i] = kKindValue[i];
+    }
+
+    SeedRandomFromClock();
+    recentCount = 0;
+
+    // Every kind with room left is equally likely at every square, drawn in
+    // board order; kinds whose quota is full are drawn again.
+    std::array<int, KindCount + 1> dealt{};
+    for (auto& row : board) {
+        for (PieceCode& cell : row) {
+            int kind = 0;
+            do {
+                kind = NextRandom() % 15;
+            } while (kind == 0 || dealt[kind] >= kindCount[kind - 1]);
+            ++dealt[kind];
+            cell = FaceDownCode(kind);
+        }
+    }
+
+    sidesUndecided = true;
+    faceDownCount = Squares;
+    piecesOnBoard = Squares;
+}
+
+bool Game::IsFaceDown(int row, int col) const { return IsFaceDownCode(board[row][col]); }
+
+int Game::OccupiedBetween(int fromRow, int fromCol, int toRow, int toCol) const {
+    int count = 0;
+    if (fromRow == toRow) {
+        const int lo = std::min(fromCol, toCol), hi = std::max(fromCol, toCol);
+        for (int c = lo + 1; c < hi; ++c) count += IsOccupied(board[fromRow][c]) ? 1 : 0;
+    } else {
+        const int lo = std::min(fromRow, toRow), hi = std::max(fromRow, toRow);
+        for (int r = lo + 1; r < hi; ++r) count += IsOccupied(board[r][fromCol]) ? 1 : 0;
+    }
+    return count;
+}
+
+int Game::LineRelation(int fromRow, int fromCol, int toRow, int toCol) const {
+    if (fromRow == toRow) {
+        if (std::abs(fromCol - toCol) == 1) return 2;
+    } else if (fromCol == toCol) {
+        if (std::abs(fromRow - toRow) == 1) return 2;
+    } else {
+        return 0;
+    }
+    return OccupiedBetween(fromRow, fromCol, toRow, toCol) == 1 ? 3 : 0;
+}
+
+bool Game::IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const {
+    if (!OnBoard(fromRow, fromCol) || !OnBoard(toRow, toCol)) return false;
+
+    const PieceCode source = board[fromRow][fromCol];
+    const int kind = KindOf(source);
+
+    // A plain move may be played at most twice within the window.
+    const RecentMove candidate{fromRow, fromCol, toRow, toCol, kind};
+    int repeats = 0;
+    for (int i = 0; i < recentCount; ++i) repeats += recentMoves[i] == candidate ? 1 : 0;
+    if (repeats >= 2) return false;
+
+    if (kind >= 1 && kind <= 7 && sideToMove != -1) return false;
+    if (kind >= 8 && sideToMove != +1) return false;
+
+    // A face-up cell always holds a kind; the check keeps a malformed cell
+    // from indexing the table.
+    if (!IsFaceUpCode(source) || kind == 0) return false;
+    const PieceCode target = board[toRow][toCol];
+
+    switch (LineRelation(fromRow, fromCol, toRow, toCol)) {
+        case 2:
+            if (!IsOccupied(target)) return true;
+            return IsFaceUpCode(target) && captureTable[kind - 1][KindOf(target) - 1] == 1;
+        case 3:
+            return IsFaceUpCode(target) && IsCannonKind(kind) &&
+                   captureTable[kind - 1][KindOf(target) - 1] == 2;
+        default:
+            return false;
+    }
+}
+
+void Game::RecordRecentMove(const RecentMove& move) {
+    if (recentCount < RecentWindow) {
+        recentMoves[recentCount++] = move;
+        return;
+    }
+    for (int i = 1; i < RecentWindow; ++i) recentMoves[i - 1] = recentMoves[i];
+    recentMoves[RecentWindow - 1] = move;
+}
+
+void Game::MakeMove(int action, int fromRow, int fromCol, int toRow, int toCol, bool inSearch) {
+    if (action == ActionMove) {
+        PieceCode& source = board[fromRow][fromCol];
+        PieceCode& target = board[toRow][toCol];
+        const int kind = KindOf(source);
+        const int victim = KindOf(target);
+        source &= ~PieceCode{0xff};
+        target = (target & ~PieceCode{0xff}) | FaceUpCode(kind);
+        if (victim != 0) {
+            // The victim's own side loses it (for a legal capture that is the
+            // side not to move).
+            if (SideOfKind(victim) < 0) {
+                --remainingMinus[victim - 1];
+            } else {
+                --remainingPlus[victim - 8];
+            }
+            --piecesOnBoard;
+        } else if (!inSearch) {
+            RecordRecentMove({fromRow, fromCol, toRow, toCol, kind});
+        }
+    } else if (action == ActionFlip) {
+        PieceCode& cell = board[fromRow][fromCol];
+        cell = (cell & ~PieceCode{0xe0}) | PieceCode{0x10};
+        --faceDownCount;
+    }
+    sideToMove = sideToMove == -1 ? +1 : -1;
+}
+
+int Game::Evaluate() const {
+    const KindCounts& plusLeft = remainingPlus;
+    const KindCounts& minusLeft = remainingMinus;
+    int plus = 0;
+    int minus = 0;
+    for (int i = 0; i < KindsPerSide; ++i) {
+        plus += kindValue[i] * plusLeft[i];
+        minus += kindValue[i] * minusLeft[i];
+    }
+    // A General loses half a point per enemy Soldier, rounded down overall.
+    plus -= (plusLeft[0] * minusLeft[6]) / 2;
+    minus -= (minusLeft[0] * plusLeft[6]) / 2;
+    plus += plusLeft[5] * cannonWeight;
+    minus += minusLeft[5] * cannonWeight;
+    return computerSide == +1 ? plus - minus : minus - plus;
+}
+
+void Game::UpdateCannonWeight() {
+    int faceUp = 0;
+    int faceDown = 0;
+    for (const auto& row : board) {
+        for (PieceCode cell : row) {
+            faceUp += IsFaceUpCode(cell) ? 1 : 0;
+            faceDown += IsFaceDownCode(cell) ? 1 : 0;
+        }
+    }
+    if (faceDown >= (3 * faceUp) / 2) {
+        cannonWeight = 3;
+    } else if (faceDown <= faceUp / 2) {
+        cannonWeight = 1;
+    } else {
+        cannonWeight = 2;
+    }
+}
+
+int Game::GameResult() const {
+    if (sidesUndecided) return ResultOngoing;
+    int minusPieces = 0;
+    int plusPieces = 0;
+    for (const auto& row : board) {
+        for (PieceCode cell : row) {
+            const int kind = KindOf(cell);
+            if (kind >= 1 && kind <= 7) ++minusPieces;
+            if (kind >= 8 && kind <= 14) ++plusPieces;
+        }
+    }
+    if (minusPieces == 0 && computerSide == -1) return ResultHumanWon;
+    if (plusPieces == 0 && computerSide == +1) return ResultHumanWon;
+    if (minusPieces == 0 && computerSide == +1) return ResultHumanLost;
+    if (plusPieces == 0 && computerSide == -1) return ResultHumanLost;
+    return ResultOngoing;
+}
+
+void Game::RecountPieces() {
+    faceDownCount = 0;
+    piecesOnBoard = 0;
+    remainingPlus.fill(0);
+    remainingMinus.fill(0);
+    for (const auto& row : board) {
+        for (PieceCode cell : row) {
+            if (!IsOccupied(cell)) continue;
+            const int kind = KindOf(cell);
+            ++piecesOnBoard;
+            faceDownCount += IsFaceDownCode(cell) ? 1 : 0;
+            if (kind >= 1 && kind <= 7) ++remainingMinus[kind - 1];
+            if (kind >= 8 && kind <= 14) ++remainingPlus[kind - 8];
+        }
+    }
+}
+
+}  // namespace kelvaro
