@@ -33,7 +33,7 @@ const std::array<std::int32_t, 12> kDistanceDivisor = {1,  10, 20, 22, 35, 38,
 
 Game::Game() = default;
 
-void Game::Deal() {
+void Game::FillRuleTables() {
     distanceDivisor = kDistanceDivisor;
     captureTable = kCaptureTable;
     kindCount = kKindCount;
@@ -42,7 +42,10 @@ void Game::Deal() {
         remainingMinus[i] = kindCount[i];
         kindValue[i] = kKindValue[i];
     }
+}
 
+void Game::Deal() {
+    FillRuleTables();
     SeedRandomFromClock();
     recentCount = 0;
 
@@ -65,7 +68,9 @@ void Game::Deal() {
     piecesOnBoard = Squares;
 }
 
-bool Game::IsFaceDown(int row, int col) const { return IsFaceDownCode(board[row][col]); }
+bool Game::IsFaceDown(int row, int col) const {
+    return IsFaceDownCode(board[row][col]);
+}
 
 int Game::OccupiedBetween(int fromRow, int fromCol, int toRow, int toCol) const {
     int count = 0;
@@ -99,40 +104,59 @@ bool Game::IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const {
     // A plain move may be played at most twice within the window.
     const RecentMove candidate{fromRow, fromCol, toRow, toCol, kind};
     int repeats = 0;
-    for (int i = 0; i < recentCount; ++i) repeats += recentMoves[i] == candidate ? 1 : 0;
+    const int inWindow = std::clamp(recentCount, 0, RecentWindow);
+    for (int i = 0; i < inWindow; ++i) repeats += recentMoves[i] == candidate ? 1 : 0;
     if (repeats >= 2) return false;
 
-    if (kind >= 1 && kind <= 7 && sideToMove != -1) return false;
-    if (kind >= 8 && sideToMove != +1) return false;
+    // Only the side to move may move; a square without a real kind (empty,
+    // or a malformed cell) never holds a movable piece.
+    if (kind < 1 || kind > KindCount || SideOfKind(kind) != sideToMove) return false;
 
-    // A face-up cell always holds a kind; the check keeps a malformed cell
-    // from indexing the table.
-    if (!IsFaceUpCode(source) || kind == 0) return false;
+    if (!IsFaceUpCode(source)) return false;
     const PieceCode target = board[toRow][toCol];
+    const int victim = KindOf(target);
 
     switch (LineRelation(fromRow, fromCol, toRow, toCol)) {
         case 2:
             if (!IsOccupied(target)) return true;
-            return IsFaceUpCode(target) && captureTable[kind - 1][KindOf(target) - 1] == 1;
+            return IsFaceUpCode(target) && CaptureRule(kind, victim) == 1;
         case 3:
-            return IsFaceUpCode(target) && IsCannonKind(kind) &&
-                   captureTable[kind - 1][KindOf(target) - 1] == 2;
+            return IsFaceUpCode(target) && IsCannonKind(kind) && CaptureRule(kind, victim) == 2;
         default:
             return false;
     }
 }
 
+int Game::CaptureRule(int attacker, int victim) const {
+    if (attacker < 1 || attacker > KindCount || victim < 1 || victim > KindCount) return 0;
+    return captureTable[attacker - 1][victim - 1];
+}
+
+void Game::TakeSidesOnFirstFlip(int row, int col, bool computerFlips) {
+    if (!sidesUndecided) return;
+    const int flipperSide = SideOfKind(KindOf(board[row][col]));
+    sideToMove = flipperSide;
+    computerSide = computerFlips ? flipperSide : -flipperSide;
+    sidesUndecided = false;
+}
+
 void Game::RecordRecentMove(const RecentMove& move) {
-    if (recentCount < RecentWindow) {
+    if (recentCount >= 0 && recentCount < RecentWindow) {
         recentMoves[recentCount++] = move;
         return;
     }
+    // Full: the oldest entry leaves the window.
     for (int i = 1; i < RecentWindow; ++i) recentMoves[i - 1] = recentMoves[i];
     recentMoves[RecentWindow - 1] = move;
+    recentCount = RecentWindow;
 }
 
+// Unapproved input (never given by the game itself) is kept harmless: a move
+// from a square without a piece and a flip of a square that is not face down
+// change nothing but the turn, and a victim is only counted off when it is a
+// real kind. For every approved action this is exactly the rule.
 void Game::MakeMove(int action, int fromRow, int fromCol, int toRow, int toCol, bool inSearch) {
-    if (action == ActionMove) {
+    if (action == ActionMove && IsOccupied(board[fromRow][fromCol])) {
         PieceCode& source = board[fromRow][fromCol];
         PieceCode& target = board[toRow][toCol];
         const int kind = KindOf(source);
@@ -140,18 +164,18 @@ void Game::MakeMove(int action, int fromRow, int fromCol, int toRow, int toCol, 
         source &= ~PieceCode{0xff};
         target = (target & ~PieceCode{0xff}) | FaceUpCode(kind);
         if (victim != 0) {
-            // The victim's own side loses it (for a legal capture that is the
-            // side not to move).
-            if (SideOfKind(victim) < 0) {
+            // The victim's own side loses it; for a legal capture that is the
+            // side not to move, whose array the rule names.
+            if (victim >= 1 && victim <= KindsPerSide) {
                 --remainingMinus[victim - 1];
-            } else {
+            } else if (victim <= KindCount) {
                 --remainingPlus[victim - 8];
             }
             --piecesOnBoard;
         } else if (!inSearch) {
             RecordRecentMove({fromRow, fromCol, toRow, toCol, kind});
         }
-    } else if (action == ActionFlip) {
+    } else if (action == ActionFlip && IsFaceDownCode(board[fromRow][fromCol])) {
         PieceCode& cell = board[fromRow][fromCol];
         cell = (cell & ~PieceCode{0xe0}) | PieceCode{0x10};
         --faceDownCount;

@@ -16,7 +16,7 @@ constexpr int ResultOngoing = 0;
 constexpr int ResultHumanLost = 1;
 constexpr int ResultHumanWon = 2;
 
-constexpr int RecentWindow = 8;      // plain moves that forbid a third repetition
+constexpr int RecentWindow = 8;  // plain moves that forbid a third repetition
 constexpr int HistoryCapacity = 1024;
 
 using Board = std::array<std::array<PieceCode, Cols>, Rows>;
@@ -37,21 +37,33 @@ struct RecentMove {
 // hand-over fields, the computer's working tables and the board history.
 // Everything is a fixed array inside the object; nothing is allocated.
 class Game {
-public:
+  public:
     Game();
     virtual ~Game() = default;
 
     // Fills the rule tables, resets the counters and deals the 32 pieces face
     // down, seeding the generator from the clock.
     void Deal();
+    // The first step of Deal alone: the standard rule tables and full
+    // remaining counts. Tools and tests that set up a position use it too.
+    void FillRuleTables();
 
     bool IsFaceDown(int row, int col) const;
     // 2 for neighbours, 3 for one occupied square strictly between on a line,
     // 0 otherwise.
     int LineRelation(int fromRow, int fromCol, int toRow, int toCol) const;
     bool IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const;
-    // Applies an approved flip or move and passes the turn; checks nothing.
+    // Applies an approved flip or move and passes the turn. It checks no
+    // rule; given something unapproved it still keeps every index in range
+    // and never writes a malformed cell (see Game.cpp).
     void MakeMove(int action, int fromRow, int fromCol, int toRow, int toCol, bool inSearch);
+
+    // The first flip of a game decides the sides: the flipper takes the side
+    // of the piece under (row, col), and sideToMove is set to that side so
+    // that the flip's own toggle hands the turn to the other player. Call it
+    // just before MakeMove(ActionFlip, ...); it does nothing once the sides
+    // are decided.
+    void TakeSidesOnFirstFlip(int row, int col, bool computerFlips);
 
     // Material balance from the computer's point of view.
     int Evaluate() const;
@@ -94,8 +106,11 @@ public:
     std::array<Board, HistoryCapacity> history{};
     std::int32_t historyCount = 0;
 
-private:
+  private:
     void RecordRecentMove(const RecentMove& move);
+    // The table entry for attacker and victim kinds, 0 when either is not a
+    // piece kind (1..14), so a malformed cell can never index past the table.
+    int CaptureRule(int attacker, int victim) const;
     // Occupied squares strictly between two squares of one row or column.
     int OccupiedBetween(int fromRow, int fromCol, int toRow, int toCol) const;
 };
