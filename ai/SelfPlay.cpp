@@ -1,0 +1,138 @@
+#include "ai/SelfPlay.h"
+
+#include <array>
+#include <chrono>
+
+#include "ai/ComputerTurn.h"
+#include "game/Random.h"
+
+namespace kelvaro {
+namespace {
+
+// Flips, then moves; a position offers at most 32 flips and far fewer moves
+// than squares squared.
+constexpr int kMaxActions = Squares * Squares;
+
+bool ComputerActsNow(const Game& game, const SelfPlayOptions& options, int gameIndex) {
+    if (options.opponent == Opponent::Computer) return true;
+    if (game.sidesUndecided) return gameIndex % 2 == 0;
+    return game.sideToMove == game.computerSide;
+}
+
+void PlayRandomAction(Game& game, const PlayerAction& action) {
+    if (action.action == ActionFlip)
+        game.TakeSidesOnFirstFlip(action.fromRow, action.fromCol, false);
+    game.MakeMove(action.action, action.fromRow, action.fromCol, action.toRow, action.toCol, false);
+    game.UpdateCannonWeight();
+}
+
+// The winner once GameResult reports a result: 1 means the side other than
+// computerSide has nothing left.
+int WinnerOf(const Game& game, int result) {
+    return result == ResultHumanLost ? game.computerSide : -game.computerSide;
+}
+
+}  // namespace
+
+SavedPosition SavePosition(const Game& game) {
+    SavedPosition saved;
+    saved.sidesUndecided = game.sidesUndecided;
+    saved.faceDownCount = game.faceDownCount;
+    saved.piecesOnBoard = game.piecesOnBoard;
+    saved.board = game.board;
+    saved.sideToMove = game.sideToMove;
+    saved.computerSide = game.computerSide;
+    saved.remainingPlus = game.remainingPlus;
+    saved.remainingMinus = game.remainingMinus;
+    saved.recentCount = game.recentCount;
+    saved.recentMoves = game.recentMoves;
+    saved.distanceDivisorFirst = game.distanceDivisor[0];
+    saved.cannonWeight = game.cannonWeight;
+    return saved;
+}
+
+void LoadPosition(const SavedPosition& position, Game& game) {
+    game.FillRuleTables();
+    game.sidesUndecided = position.sidesUndecided;
+    game.faceDownCount = position.faceDownCount;
+    game.piecesOnBoard = position.piecesOnBoard;
+    game.board = position.board;
+    game.sideToMove = position.sideToMove;
+    game.computerSide = position.computerSide;
+    game.remainingPlus = position.remainingPlus;
+    game.remainingMinus = position.remainingMinus;
+    game.recentCount = position.recentCount;
+    game.recentMoves = position.recentMoves;
+    game.distanceDivisor[0] = position.distanceDivisorFirst;
+    game.cannonWeight = position.cannonWeight;
+}
+
+bool PickRandomAction(const Game& game, std::mt19937& rng, PlayerAction& picked) {
+    std::array<PlayerAction, kMaxActions> actions;
+    int count = 0;
+    for (int row = 0; row < Rows; ++row) {
+        for (int col = 0; col < Cols; ++col) {
+            if (game.IsFaceDown(row, col)) actions[count++] = {ActionFlip, row, col, row, col};
+        }
+    }
+    for (int from = 0; from < Squares; ++from) {
+        for (int to = 0; to < Squares; ++to) {
+            const int fr = from / Cols, fc = from % Cols, tr = to / Cols, tc = to % Cols;
+            if (game.IsLegalMove(fr, fc, tr, tc)) actions[count++] = {ActionMove, fr, fc, tr, tc};
+        }
+    }
+    if (count == 0) return false;
+    picked = actions[std::uniform_int_distribution<int>(0, count - 1)(rng)];
+    return true;
+}
+
+SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions& options,
+                                const TurnObserver& observer) {
+    const std::uint32_t dealClock = options.clock + static_cast<std::uint32_t>(gameIndex);
+    SetClockOverride(dealClock);
+    game.Deal();
+    std::seed_seq seeds{options.seed, static_cast<std::uint32_t>(gameIndex)};
+    std::mt19937 rng(seeds);
+
+    SelfPlayRecord record;
+    for (int ply = 0; ply < options.maxPlies; ++ply) {
+        bool played = false;
+        if (ComputerActsNow(game, options, gameIndex)) {
+            if (options.opponent == Opponent::Computer && !game.sidesUndecided) {
+                game.computerSide = game.sideToMove;
+            }
+            if (observer) observer(game, ply);
+            SetClockOverride(dealClock + static_cast<std::uint32_t>(ply));
+            const auto start = std::chrono::steady_clock::now();
+            played = ComputerTurn(game);
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+            record.computerSeconds += spent.count();
+            ++record.computerTurns;
+        } else {
+            PlayerAction action;
+            played = PickRandomAction(game, rng, action);
+            if (played) PlayRandomAction(game, action);
+        }
+        if (options.opponent == Opponent::Random && !game.sidesUndecided) {
+            record.computer = game.computerSide;
+        }
+        if (!played) {
+            record.winner = game.sideToMove == -1 ? +1 : -1;
+            record.end = GameEnd::NoAction;
+            record.plies = ply;
+            return record;
+        }
+        const int result = game.GameResult();
+        if (result != ResultOngoing) {
+            record.winner = WinnerOf(game, result);
+            record.end = GameEnd::Captured;
+            record.plies = ply + 1;
+            return record;
+        }
+    }
+    record.plies = options.maxPlies;
+    record.end = GameEnd::MaxPlies;
+    return record;
+}
+
+}  // namespace kelvaro

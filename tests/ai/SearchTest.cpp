@@ -1,0 +1,177 @@
+#include "ai/Search.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ai/MoveGeneration.h"
+#include "tests/ai/GameFields.h"
+#include "tests/ai/ReferenceSearch.h"
+#include "tests/ai/SelfPlayCorpus.h"
+#include "tests/game/Positions.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ExpectSameFields;
+using testing::LoadedGame;
+using testing::MakePosition;
+using testing::SharedCorpus;
+
+constexpr int kUnset = -1;
+
+void ClearMoveFields(Game& game) {
+    game.moveFromRow = game.moveFromCol = game.moveToRow = game.moveToCol = kUnset;
+}
+
+struct SearchCall {
+    int bound;
+    int depth;
+    int maxDepth;
+    bool otherSide;  // the side not to move searches first, as in the threat search
+};
+
+// The two searches of a turn, then bounds on both sides of the floors and of
+// typical values, at smaller depths and from inner depths.
+constexpr SearchCall kCalls[] = {
+    {-SearchUnbounded, 0, 3, true},
+    {SearchUnbounded, 0, 4, false},
+    {-SearchUnbounded, 0, 4, false},
+    {SearchUnbounded, 0, 3, true},
+    {-100, 0, 3, false},
+    {100, 0, 3, true},
+    {0, 0, 2, false},
+    {0, 0, 2, true},
+    {3, 1, 4, false},
+    {-3, 1, 4, true},
+    {-101, 0, 2, false},
+    {101, 2, 4, true},
+};
+
+TEST(Search, AgreesWithThePlainReadingOnSelfPlayPositions) {
+    for (const SavedPosition& position : SharedCorpus()) {
+        auto fast = LoadedGame(position);
+        auto plain = LoadedGame(position);
+        for (const SearchCall& call : kCalls) {
+            if (call.otherSide) fast->sideToMove = plain->sideToMove = -position.sideToMove;
+            ClearMoveFields(*fast);
+            ClearMoveFields(*plain);
+            const int fastValue = Search(*fast, call.bound, call.depth, call.maxDepth);
+            const int plainValue = reference::Search(*plain, call.bound, call.depth, call.maxDepth);
+            SCOPED_TRACE(::testing::Message() << "bound " << call.bound << " depth " << call.depth
+                                              << " maxDepth " << call.maxDepth);
+            ASSERT_EQ(plainValue, fastValue);
+            ExpectSameFields(*plain, *fast, testing::kCompareAll);
+            if (fast->moveFromRow >= 0 && fast->moveFromRow < Rows) {
+                EXPECT_TRUE(fast->IsLegalMove(fast->moveFromRow, fast->moveFromCol, fast->moveToRow,
+                                              fast->moveToCol));
+            }
+            fast->sideToMove = plain->sideToMove = position.sideToMove;
+            if (HasFailure()) return;
+        }
+    }
+}
+
+TEST(Search, LeavesEveryFieldButTheMoveFieldsAsItFoundThem) {
+    for (const SavedPosition& position : SharedCorpus()) {
+        auto game = LoadedGame(position);
+        game->sideToMove = -position.sideToMove;
+        auto before = std::make_unique<Game>(*game);
+        Search(*game, -SearchUnbounded, 0, 3);
+        ExpectSameFields(*before, *game, testing::kIgnoreMoveFields);
+
+        game->sideToMove = position.sideToMove;
+        *before = *game;
+        Search(*game, SearchUnbounded, 0, 4);
+        ExpectSameFields(*before, *game, testing::kIgnoreMoveFields);
+        if (HasFailure()) return;
+    }
+}
+
+TEST(UnmakeMove, TakesBackEveryLegalMoveExactly) {
+    for (const SavedPosition& position : SharedCorpus()) {
+        auto game = LoadedGame(position);
+        MoveList list;
+        const int count = GenerateMoves(*game, RepetitionBan(*game), +1, list);
+        auto before = std::make_unique<Game>(*game);
+        for (int i = 0; i < count; ++i) {
+            const MoveEntry& m = list[i];
+            if (IsFlipPlaceholder(m)) continue;
+            const int moved = KindOf(game->board[m.fromRow][m.fromCol]);
+            const int captured = KindOf(game->board[m.toRow][m.toCol]);
+            game->MakeMove(ActionMove, m.fromRow, m.fromCol, m.toRow, m.toCol, true);
+            UnmakeMove(*game, m.fromRow, m.fromCol, m.toRow, m.toCol, moved, captured);
+            ExpectSameFields(*before, *game, testing::kCompareAll);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+TEST(Search, AtItsLastPlyReturnsTheEvaluationWhateverTheBound) {
+    // Side +1 is a General up.
+    auto game = MakePosition({". 8 . . . . . 7", "", "", ". . . 14 . . . ."}, +1, +1);
+    ASSERT_NE(0, game->Evaluate());
+    for (const int bound : {-SearchUnbounded, -100, 0, 100, SearchUnbounded}) {
+        EXPECT_EQ(game->Evaluate(), Search(*game, bound, 3, 3)) << "bound " << bound;
+    }
+}
+
+TEST(Search, WithEverythingFaceDownRecordsTheFlipPlaceholder) {
+    auto game = std::make_unique<Game>();
+    game->Deal();
+    game->sideToMove = game->computerSide = +1;
+    ClearMoveFields(*game);
+    EXPECT_EQ(game->Evaluate(), Search(*game, SearchUnbounded, 0, 4));
+    EXPECT_EQ(FlipPlaceholderRow, game->moveFromRow);
+    EXPECT_EQ(0, game->moveFromCol);
+    EXPECT_EQ(FlipPlaceholderRow, game->moveToRow);
+}
+
+TEST(Search, ComputerWithoutPiecesOrFlipsGetsItsFloorAndRecordsNothing) {
+    auto game = MakePosition({"9 . . . . . . .", "", "", ""}, -1, -1);
+    ClearMoveFields(*game);
+    EXPECT_EQ(ComputerFloor, Search(*game, SearchUnbounded, 0, 4));
+    EXPECT_EQ(kUnset, game->moveFromRow);
+    EXPECT_EQ(kUnset, game->moveToRow);
+}
+
+TEST(Search, HumanWithoutMovesOrFlipsGetsItsFloor) {
+    // The human's Soldier in the corner cannot take the kind-2 pieces around it.
+    auto game = MakePosition({"7 9 . . . . . .", "9 . . . . . . .", "", ""}, -1, +1);
+    EXPECT_EQ(HumanFloor, Search(*game, -SearchUnbounded, 0, 3));
+}
+
+TEST(Search, AmongEqualMovesRecordsTheOneExaminedFirst) {
+    // Two captures of a Soldier for the computer (+1): a step by its kind-5
+    // piece on row 0 and a Cannon's jump on row 3. The jump's class comes
+    // first although its piece comes later on the board.
+    auto game = MakePosition({"12 7 . . . . . .", "", "", ". . . . 7 d3 . 13"}, +1, +1);
+    ClearMoveFields(*game);
+    const int value = Search(*game, SearchUnbounded, 0, 1);
+    EXPECT_EQ(3, game->moveFromRow);
+    EXPECT_EQ(7, game->moveFromCol);
+    EXPECT_EQ(3, game->moveToRow);
+    EXPECT_EQ(4, game->moveToCol);
+    game->remainingMinus[6] -= 1;
+    EXPECT_EQ(game->Evaluate(), value);
+}
+
+TEST(Search, NeverChoosesAPlainMoveTheRepetitionRuleForbids) {
+    // The computer's kind-2 piece can only step right; with nothing to
+    // capture that plain move comes before the flip placeholder.
+    auto game = MakePosition({"9 . . . . . . .", "d3 . . . . . . .", "", ""}, +1, +1);
+    ClearMoveFields(*game);
+    Search(*game, SearchUnbounded, 0, 4);
+    EXPECT_EQ(0, game->moveFromRow);
+    EXPECT_EQ(0, game->moveFromCol);
+
+    const RecentMove step{0, 0, 0, 1, 9};
+    game->recentMoves = {step, RecentMove{0, 1, 0, 0, 9}, step};
+    game->recentCount = 3;
+    ClearMoveFields(*game);
+    Search(*game, SearchUnbounded, 0, 4);
+    EXPECT_EQ(FlipPlaceholderRow, game->moveFromRow);
+}
+
+}  // namespace
+}  // namespace kelvaro

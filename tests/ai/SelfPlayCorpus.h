@@ -1,0 +1,51 @@
+#pragma once
+
+// Positions from seeded self-play, the material for the tests that compare
+// the computer's analyses with their plain reading or check what they leave
+// behind.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ai/SelfPlay.h"
+
+namespace kelvaro::testing {
+
+// The position before every `every`-th computer turn of `games` games.
+inline std::vector<SavedPosition> SelfPlayPositions(int games, Opponent opponent,
+                                                    std::uint32_t clock, int every,
+                                                    int maxPlies = 400) {
+    auto game = std::make_unique<Game>();
+    std::vector<SavedPosition> positions;
+    SelfPlayOptions options;
+    options.clock = clock;
+    options.maxPlies = maxPlies;
+    options.opponent = opponent;
+    options.seed = clock;
+    for (int g = 0; g < games; ++g) {
+        PlaySelfPlayGame(*game, g, options, [&](const Game& played, int ply) {
+            if (ply % every == 0) positions.push_back(SavePosition(played));
+        });
+    }
+    return positions;
+}
+
+// A mix of both opponents, shared by the tests of one program.
+inline const std::vector<SavedPosition>& SharedCorpus() {
+    static const std::vector<SavedPosition> corpus = [] {
+        auto positions = SelfPlayPositions(6, Opponent::Computer, 1700000000u, 3);
+        const auto againstRandom = SelfPlayPositions(6, Opponent::Random, 1710000000u, 2);
+        positions.insert(positions.end(), againstRandom.begin(), againstRandom.end());
+        return positions;
+    }();
+    return corpus;
+}
+
+inline std::unique_ptr<Game> LoadedGame(const SavedPosition& position) {
+    auto game = std::make_unique<Game>();
+    LoadPosition(position, *game);
+    return game;
+}
+
+}  // namespace kelvaro::testing
