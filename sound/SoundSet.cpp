@@ -1,0 +1,34 @@
+#include "sound/SoundSet.h"
+
+#include "sound/SoundResult.h"
+#include "sound/WaveFile.h"
+
+namespace kelvaro {
+
+const std::array<const char*, EffectCount> kEffectPaths = {"snd\\Btn.WAV", "snd\\Turn.WAV",
+                                                           "snd\\Move.WAV"};
+
+SoundSet::SoundSet() {
+    LoadEffects();
+}
+
+void SoundSet::LoadEffects() {
+    if (available == 0) return;
+    for (int index = 0; index < EffectCount; ++index) {
+        effects[index].reset();
+        WaveFile reader;
+        std::unique_ptr<std::uint8_t[]> data;
+        std::uint32_t count = 0;
+        if (reader.LoadAll(kEffectPaths[index], data, count) == S_OK) {
+            CreateBufferFromData(effects[index], reader.format, data.get(), count);
+        }
+    }
+}
+
+void SoundSet::PlayEffect(int index, bool loop) {
+    if (index < 0 || index >= EffectCount || available == 0 || enabled != 1) return;
+    platform::AudioBuffer* effect = effects[index].get();
+    if (!IsPlaying(effect)) PlayBuffer(effect, loop);
+}
+
+}  // namespace kelvaro
