@@ -16,26 +16,22 @@ constexpr int kEndgamePieces = 10;
 // has, so it shows that the search recorded nothing.
 constexpr int kNoRecordedMove = -1;
 
-struct Move {
-    int fromRow, fromCol, toRow, toCol;
-};
-
-Move MoveFields(const Game& game) {
+BoardMove MoveFields(const Game& game) {
     return {game.moveFromRow, game.moveFromCol, game.moveToRow, game.moveToCol};
 }
 
-bool IsLegal(const Game& game, const Move& move) {
+bool IsLegal(const Game& game, const BoardMove& move) {
     return game.IsLegalMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
 }
 
-bool PlayMove(Game& game, const Move& move) {
+bool PlayMove(Game& game, const BoardMove& move) {
     game.MakeMove(ActionMove, move.fromRow, move.fromCol, move.toRow, move.toCol, false);
     game.UpdateCannonWeight();
     return true;
 }
 
 bool PlayFlip(Game& game, int row, int col) {
-    if (!game.IsFaceDown(row, col)) return false;
+    if (!OnBoard(row, col) || !game.IsFaceDown(row, col)) return false;
     // The computer's first flip of a game gives it the side of that piece.
     game.TakeSidesOnFirstFlip(row, col, true);
     game.MakeMove(ActionFlip, row, col, row, col, false);
@@ -56,6 +52,22 @@ TurnChoice DecideAction(bool bestMoveLegal, int gain, int flipScore, int piecesO
     return TurnChoice::Flip;
 }
 
+bool PlayTurnChoice(Game& game, TurnChoice choice, const BoardMove& bestMove, int flipRow,
+                    int flipCol) {
+    switch (choice) {
+        case TurnChoice::BestMove:
+            return PlayMove(game, bestMove);
+        case TurnChoice::EndgameStep:
+            ChooseEndgameStep(game);
+            if (IsLegal(game, MoveFields(game))) return PlayMove(game, MoveFields(game));
+            break;
+        case TurnChoice::Flip:
+            break;
+    }
+    // Also when the endgame step was not playable: the flip ChooseFlip chose.
+    return PlayFlip(game, flipRow, flipCol);
+}
+
 bool ComputerTurn(Game& game) {
     // The threat: the human's best in three plies, the human moving first.
     game.sideToMove = game.sideToMove == -1 ? +1 : -1;
@@ -68,25 +80,15 @@ bool ComputerTurn(Game& game) {
     game.moveFromRow = kNoRecordedMove;
     const int value = Search(game, SearchUnbounded, 0, kMovePlies);
     const bool recorded = game.moveFromRow != kNoRecordedMove;
-    const Move bestMove = MoveFields(game);
+    const BoardMove bestMove = MoveFields(game);
     const int gain = value - threat;
 
     const int flipScore = ChooseFlip(game);
     const int flipRow = game.moveFromRow, flipCol = game.moveFromCol;
 
     const bool bestMoveLegal = recorded && IsLegal(game, bestMove);
-    switch (DecideAction(bestMoveLegal, gain, flipScore, game.piecesOnBoard)) {
-        case TurnChoice::BestMove:
-            return PlayMove(game, bestMove);
-        case TurnChoice::EndgameStep:
-            ChooseEndgameStep(game);
-            if (IsLegal(game, MoveFields(game))) return PlayMove(game, MoveFields(game));
-            break;
-        case TurnChoice::Flip:
-            break;
-    }
-    // Also when the endgame step was not playable: the flip ChooseFlip chose.
-    return PlayFlip(game, flipRow, flipCol);
+    const TurnChoice choice = DecideAction(bestMoveLegal, gain, flipScore, game.piecesOnBoard);
+    return PlayTurnChoice(game, choice, bestMove, flipRow, flipCol);
 }
 
 }  // namespace kelvaro

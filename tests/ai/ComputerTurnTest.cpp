@@ -1,0 +1,166 @@
+#include "ai/ComputerTurn.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ai/FlipChoice.h"
+#include "game/Random.h"
+#include "tests/ai/SelfPlayCorpus.h"
+#include "tests/game/CaseName.h"
+#include "tests/game/Invariants.h"
+#include "tests/game/Positions.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::CheckInvariants;
+using testing::LoadedGame;
+using testing::MakePosition;
+using testing::SharedCorpus;
+
+constexpr std::uint32_t kClock = 1700004321u;
+
+struct DecisionCase {
+    const char* name;
+    bool bestMoveLegal;
+    int gain;
+    int flipScore;
+    int piecesOnBoard;
+    TurnChoice expected;
+};
+
+class DecideActionTable : public ::testing::TestWithParam<DecisionCase> {};
+
+TEST_P(DecideActionTable, FollowsTheFirstRuleThatApplies) {
+    const DecisionCase& c = GetParam();
+    EXPECT_EQ(c.expected, DecideAction(c.bestMoveLegal, c.gain, c.flipScore, c.piecesOnBoard));
+}
+
+constexpr TurnChoice kFlip = TurnChoice::Flip;
+constexpr TurnChoice kMove = TurnChoice::BestMove;
+constexpr TurnChoice kStep = TurnChoice::EndgameStep;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DecideActionTable,
+    ::testing::Values(
+        DecisionCase{"NoLegalBestMoveFlips", false, 50, -10000, 20, kFlip},
+        DecisionCase{"GainOneMovesWhateverTheFlip", true, 1, 1000, 20, kMove},
+        DecisionCase{"GainOneMovesInTheEndgame", true, 1, -9000, 4, kMove},
+        DecisionCase{"GainZeroFlipZeroFlips", true, 0, 0, 20, kFlip},
+        DecisionCase{"GainZeroBeatsANegativeFlip", true, 0, -1, 20, kMove},
+        DecisionCase{"GainMinusOneFlipMinus21Moves", true, -1, -21, 20, kMove},
+        DecisionCase{"GainMinusOneFlipMinus20At11PiecesMoves", true, -1, -20, 11, kMove},
+        DecisionCase{"GainMinusOneFlipMinus20At10PiecesSteps", true, -1, -20, 10, kStep},
+        DecisionCase{"FlipMinus16At11PiecesMoves", true, -3, -16, 11, kMove},
+        DecisionCase{"FlipMinus15At11PiecesFlips", true, -3, -15, 11, kFlip},
+        DecisionCase{"FlipMinus11At10PiecesSteps", true, -3, -11, 10, kStep},
+        DecisionCase{"FlipMinus10At10PiecesFlips", true, -3, -10, 10, kFlip},
+        DecisionCase{"FlipMinus9999Steps", true, -500, -9999, 3, kStep},
+        DecisionCase{"NothingFaceDownMoves", true, -200, NotFaceDownScore, 3, kMove}),
+    testing::CaseName{});
+
+// The computer plays +1 in the crafted positions below.
+
+TEST(ComputerTurn, OpensAGameByFlippingAndTakingTheFlippedPiecesSide) {
+    SetClockOverride(kClock);
+    auto game = std::make_unique<Game>();
+    game->Deal();
+    auto chooser = std::make_unique<Game>(*game);
+    ChooseFlip(*chooser);
+    const int row = chooser->moveFromRow, col = chooser->moveFromCol;
+    const int side = SideOfKind(KindOf(game->board[row][col]));
+
+    ASSERT_TRUE(ComputerTurn(*game));
+    EXPECT_TRUE(IsFaceUpCode(game->board[row][col]));
+    EXPECT_EQ(Squares - 1, game->faceDownCount);
+    EXPECT_FALSE(game->sidesUndecided);
+    EXPECT_EQ(side, game->computerSide);
+    EXPECT_EQ(-side, game->sideToMove);
+    EXPECT_EQ(3, game->cannonWeight);
+}
+
+TEST(ComputerTurn, WithNothingFaceDownAndNoLegalMoveReturnsFalse) {
+    // The computer's Soldier in the corner cannot take the kind-2 pieces.
+    auto game = MakePosition({"14 2 . . . . . .", "2 . . . . . . .", "", ""}, +1);
+    const Board before = game->board;
+    EXPECT_FALSE(ComputerTurn(*game));
+    EXPECT_EQ(before, game->board);
+}
+
+TEST(ComputerTurn, WithNothingFaceDownPlaysALegalBestMove) {
+    auto game = MakePosition({"12 . . . . . . .", "", "", ". . . . . . 7 ."}, +1);
+    ASSERT_TRUE(ComputerTurn(*game));
+    EXPECT_FALSE(IsOccupied(game->board[0][0]));
+    EXPECT_EQ(-1, game->sideToMove);
+}
+
+TEST(ComputerTurn, TakesAPieceForFreeRatherThanFlipping) {
+    // The computer's kind 2 beside the human's kind 3, nothing to protect it.
+    SetClockOverride(kClock);
+    auto game = MakePosition({"d1 d2 d3 d4 d5 d6 d7 d7", ". . . . . . . .", ". . 9 3 . . . .",
+                              "d8 d10 d11 d12 d13 d14 d14 d14"},
+                             +1);
+    const int kind3Before = game->remainingMinus[2];
+    ASSERT_TRUE(ComputerTurn(*game));
+    EXPECT_EQ(FaceUpCode(9), game->board[2][3]);
+    EXPECT_EQ(kind3Before - 1, game->remainingMinus[2]);
+}
+
+TEST(ComputerTurn, PlaysExactlyOneLegalActionAndKeepsTheCounters) {
+    for (const SavedPosition& position : SharedCorpus()) {
+        auto game = LoadedGame(position);
+        const auto before = std::make_unique<Game>(*game);
+        SetClockOverride(kClock);
+        if (!ComputerTurn(*game)) {
+            EXPECT_EQ(before->board, game->board);
+            continue;
+        }
+        ASSERT_TRUE(CheckInvariants(*game));
+        EXPECT_EQ(-game->computerSide, game->sideToMove);
+        int changed = 0;
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 0; col < Cols; ++col) {
+                changed += before->board[row][col] != game->board[row][col] ? 1 : 0;
+            }
+        }
+        if (game->faceDownCount == before->faceDownCount - 1) {
+            EXPECT_EQ(1, changed) << "a flip turns over one square";
+        } else {
+            EXPECT_EQ(before->faceDownCount, game->faceDownCount);
+            EXPECT_EQ(2, changed) << "a move changes its two squares";
+        }
+        if (HasFailure()) return;
+    }
+}
+
+// The endgame step is never reached through a whole turn (see DecideAction),
+// so its fallback is shown on the decision's execution.
+TEST(PlayTurnChoice, AnEndgameStepTheRepetitionRuleForbidsFallsBackToTheFlip) {
+    // Without enemies in sight the step is (0,0) to (1,0), played twice of late.
+    auto game = MakePosition({"12 . . . . . . .", "", "", ". . . . . . . d3"}, +1);
+    const RecentMove step{0, 0, 1, 0, 12};
+    game->recentMoves = {step, RecentMove{1, 0, 0, 0, 12}, step};
+    game->recentCount = 3;
+    ASSERT_TRUE(PlayTurnChoice(*game, TurnChoice::EndgameStep, {0, 0, 0, 1}, 3, 7));
+    EXPECT_EQ(FaceUpCode(12), game->board[0][0]);
+    EXPECT_EQ(FaceUpCode(3), game->board[3][7]);
+    EXPECT_EQ(-1, game->sideToMove);
+}
+
+TEST(PlayTurnChoice, PlaysALegalEndgameStep) {
+    auto game = MakePosition({"12 . . . . . . .", "", "", ". . . . . . . d3"}, +1);
+    ASSERT_TRUE(PlayTurnChoice(*game, TurnChoice::EndgameStep, {0, 0, 0, 1}, 3, 7));
+    EXPECT_EQ(FaceUpCode(12), game->board[1][0]);
+    EXPECT_TRUE(game->IsFaceDown(3, 7));
+    EXPECT_EQ(1, game->recentCount);
+}
+
+TEST(PlayTurnChoice, AFlipOfASquareThatIsNotFaceDownPlaysNothing) {
+    auto game = MakePosition({"12 . . . . . . .", "", "", ". . . . . . . 3"}, +1);
+    EXPECT_FALSE(PlayTurnChoice(*game, TurnChoice::Flip, {0, 0, 0, 1}, 3, 7));
+    EXPECT_EQ(+1, game->sideToMove);
+}
+
+}  // namespace
+}  // namespace kelvaro
