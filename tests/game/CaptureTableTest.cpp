@@ -56,24 +56,21 @@ TEST(CaptureTable, IsTheSameForBothSides) {
     }
 }
 
-// Attacker face up at (1, 3), victim face up at (1, 4): a step capture.
-bool StepCaptureAllowed(int attacker, int victim) {
-    auto game =
-        MakePosition({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
-                     SideOfKind(attacker));
-    game->board[1][3] = FaceUpCode(attacker);
-    game->board[1][4] = FaceUpCode(victim);
-    return game->IsLegalMove(1, 3, 1, 4);
+// The attacker stands face up at (1, 0). For a step the victim stands beside
+// it at (1, 1); for a jump at (1, 5), behind a face-down screen at (1, 2).
+bool CaptureAllowed(int attacker, int victim, bool byJump) {
+    auto game = MakePosition({".", ". . d7", ".", "."}, SideOfKind(attacker));
+    const int victimCol = byJump ? 5 : 1;
+    game->board[1][0] = FaceUpCode(attacker);
+    game->board[1][victimCol] = FaceUpCode(victim);
+    return game->IsLegalMove(1, 0, 1, victimCol);
 }
 
-// Attacker at (1, 0), a face-down screen at (1, 2), victim at (1, 5).
+bool StepCaptureAllowed(int attacker, int victim) {
+    return CaptureAllowed(attacker, victim, false);
+}
 bool JumpCaptureAllowed(int attacker, int victim) {
-    auto game =
-        MakePosition({". . . . . . . .", ". . d7 . . . . .", ". . . . . . . .", ". . . . . . . ."},
-                     SideOfKind(attacker));
-    game->board[1][0] = FaceUpCode(attacker);
-    game->board[1][5] = FaceUpCode(victim);
-    return game->IsLegalMove(1, 0, 1, 5);
+    return CaptureAllowed(attacker, victim, true);
 }
 
 TEST(CaptureRules, EveryPairOfKindsStepsAndJumpsAsDescribed) {

@@ -4,7 +4,6 @@
 
 #include "game/Game.h"
 #include "tools/cli/Command.h"
-#include "tools/cli/Options.h"
 #include "tools/cli/StateJson.h"
 
 namespace kelvaro::cli {
@@ -38,12 +37,8 @@ Json Flips(const Game& game) {
 }
 
 int RunLegal(const CommandContext& context) {
-    Options options;
-    std::string error;
-    auto game = std::make_unique<Game>();
-    if (!options.Parse(context.args, {}, error) || !LoadStateFromInput(context.in, *game, error)) {
-        return Fail(context, error);
-    }
+    const std::unique_ptr<Game> game = ReadStateCommandInput(context);
+    if (!game) return ExitBadInput;
     Json result;
     result["moves"] = LegalMoves(*game);
     result["flips"] = Flips(*game);

@@ -5,19 +5,14 @@
 
 #include "game/Game.h"
 #include "tools/cli/Command.h"
-#include "tools/cli/Options.h"
 #include "tools/cli/StateJson.h"
 
 namespace kelvaro::cli {
 namespace {
 
 int RunState(const CommandContext& context) {
-    Options options;
-    std::string error;
-    auto game = std::make_unique<Game>();
-    if (!options.Parse(context.args, {}, error) || !LoadStateFromInput(context.in, *game, error)) {
-        return Fail(context, error);
-    }
+    const std::unique_ptr<Game> game = ReadStateCommandInput(context);
+    if (!game) return ExitBadInput;
     return PrintJson(context, WriteState(*game));
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/Random.h"
+#include "tools/cli/Options.h"
 
 namespace kelvaro::cli {
 namespace {
@@ -204,17 +205,11 @@ Json WriteState(const Game& game) {
     state["sideToMove"] = game.sideToMove;
     state["computerSide"] = game.computerSide;
     state["sidesUndecided"] = game.sidesUndecided;
-    state["faceDownCount"] = game.faceDownCount;
-    state["piecesOnBoard"] = game.piecesOnBoard;
+    for (const IntField& f : kIntFields) state[f.key] = game.*f.field;
     state["remainingPlus"] = game.remainingPlus;
     state["remainingMinus"] = game.remainingMinus;
-    state["cannonWeight"] = game.cannonWeight;
     state["recentMoves"] = recent;
     state["distanceDivisor"] = game.distanceDivisor;
-    state["moveFromRow"] = game.moveFromRow;
-    state["moveFromCol"] = game.moveFromCol;
-    state["moveToRow"] = game.moveToRow;
-    state["moveToCol"] = game.moveToCol;
     state["flipScore"] = game.flipScore;
     return state;
 }
@@ -225,6 +220,18 @@ bool LoadStateFromInput(std::istream& in, Game& game, std::string& error) {
     if (!ReadJsonObject(in, state, error) || !ReadState(state, game, clock, error)) return false;
     SetClockOverride(clock);
     return true;
+}
+
+std::unique_ptr<Game> ReadStateCommandInput(const CommandContext& context) {
+    Options noOptions;
+    std::string error;
+    auto game = std::make_unique<Game>();
+    if (!noOptions.Parse(context.args, {}, error) ||
+        !LoadStateFromInput(context.in, *game, error)) {
+        Fail(context, error);
+        return nullptr;
+    }
+    return game;
 }
 
 }  // namespace kelvaro::cli

@@ -17,13 +17,16 @@
 //                    the computer's scratch fields, default 0
 //
 // The rule tables are always the standard ones. Written states carry every
-// key but "clock".
+// key but "clock". Unknown keys are refused, so a misspelt key never passes
+// for a default.
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "game/Game.h"
+#include "tools/cli/Command.h"
 #include "tools/cli/JsonRead.h"
 
 namespace kelvaro::cli {
@@ -38,5 +41,9 @@ Json WriteState(const Game& game);
 // Reads a state object from `in` into `game` and sets the clock that every
 // seeding of the generator reads from now on to the state's clock.
 bool LoadStateFromInput(std::istream& in, Game& game, std::string& error);
+
+// For a command that takes no options and a state on its input: the game of
+// that state, or nullptr once the failure is reported on the error stream.
+std::unique_ptr<Game> ReadStateCommandInput(const CommandContext& context);
 
 }  // namespace kelvaro::cli
