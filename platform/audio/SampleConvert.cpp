@@ -71,7 +71,10 @@ bool ConvertSamples(const SampleFormat& from, std::span<const std::uint8_t> byte
         cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt) : wholeFrames;
     const std::size_t frameSamples = to.channels;
     samples.resize(convertedBytes / sizeof(std::int16_t) / frameSamples * frameSamples);
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(std::int16_t));
+    // A few frames at a high rate may come to no frame at all.
+    if (!samples.empty()) {
+        std::memcpy(samples.data(), work.data(), samples.size() * sizeof(std::int16_t));
+    }
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "CaseName.h"
 #include "WaveBytes.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioFaults.h"
@@ -87,6 +86,15 @@ TEST_F(AudioDeviceTest, HalfRateBytesAreConvertedToTwiceAsManyFrames) {
     EXPECT_FALSE(Playing(*buffer));
 }
 
+TEST_F(AudioDeviceTest, SoundShorterThanOneDeviceFrameIsSilent) {
+    // Two frames at 284194 Hz come to less than one frame at 22050 Hz.
+    const auto buffer =
+        Filled({FormatTagPcm, 2, 284194, 4, 16}, test::Samples16({4000, -4000, 8000, -8000}));
+    ASSERT_EQ(buffer->Play(false), AudioOk);
+    EXPECT_EQ(Render(2), (std::vector<std::int16_t>{0, 0, 0, 0}));
+    EXPECT_FALSE(Playing(*buffer));
+}
+
 TEST_F(AudioDeviceTest, LoopingBufferKeepsPlaying) {
     const auto buffer = Filled(kDeviceFormat, test::Samples16({7, 7}));
     ASSERT_EQ(buffer->Play(true), AudioOk);
@@ -133,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 16 MiB at 1000 Hz would become over 700 million samples.
         RefusedBuffer{
             "BlowsUpWhenConverted", {FormatTagPcm, 1, 1000, 1, 8}, 16u << 20, AudioInvalidCall}),
-    test::CaseName());
+    testing::PrintToStringParamName());
 
 TEST_F(AudioDeviceTest, LockStaysInsideTheBufferAndPairsWithUnlock) {
     std::unique_ptr<AudioBuffer> buffer;
@@ -238,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OpenFailure{"StartDriver", AudioStep::StartDriver, AudioNoDriver},
                     OpenFailure{"OpenDevice", AudioStep::OpenDevice, AudioNoDevice},
                     OpenFailure{"CheckFormat", AudioStep::CheckFormat, AudioFormatRefused}),
-    test::CaseName());
+    testing::PrintToStringParamName());
 
 TEST(AudioDeviceOpenWithout, UnknownDriverMeansNoDevice) {
     setenv("SDL_AUDIODRIVER", "kelvaro-no-such-driver", 1);

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "CaseName.h"
 #include "TempFolder.h"
 #include "WaveBytes.h"
 #include "platform/audio/AudioFaults.h"
@@ -135,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TurnUnplayableFormat", EffectTurn,
                test::Riff("WAVE", {test::Chunk("fmt ", test::PcmFields(1, 2, 22050, 24)),
                                    test::Chunk("data", test::Bytes(600, 1))})}),
-    test::CaseName());
+    testing::PrintToStringParamName());
 
 TEST_F(SoundSetTest, RequestWhileTheEffectSoundsIsDropped) {
     const auto set = HeldSet();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
 #include "TempFolder.h"
 #include "WaveBytes.h"
 #include "sound/SoundResult.h"
@@ -94,7 +93,8 @@ TEST_P(WaveOpen, ChecksHeaderAndCopiesFormat) {
     EXPECT_EQ(reader.dataChunk.size, kData.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WaveOpen, testing::ValuesIn(OpenCases()), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Files, WaveOpen, testing::ValuesIn(OpenCases()),
+                         testing::PrintToStringParamName());
 
 TEST(WaveFile, NonPcmFormatKeepsItsExtraBytes) {
     const Bytes file =
