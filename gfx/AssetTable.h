@@ -1,0 +1,68 @@
+#pragma once
+
+// The pictures the display loads, in load order: file name, the size each is
+// scaled to, its hot spot and its transparent colour. Names are relative to
+// the current folder and written with backslashes; the picture loader reads
+// them as folder separators.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/video/VideoTypes.h"
+
+namespace kelvaro {
+
+// The key of a picture drawn opaque; this grey is never transparent.
+inline constexpr ColorRef NoColorKey = 0x424242;
+
+inline constexpr ColorRef KeyRed = Rgb(255, 0, 0);
+inline constexpr ColorRef KeyGreen = Rgb(0, 255, 0);
+inline constexpr ColorRef KeyBlue = Rgb(0, 0, 255);
+
+inline constexpr int CursorCount = 2;
+inline constexpr int BackgroundCount = 6;
+inline constexpr int BoardCount = 6;
+inline constexpr int PieceSetCount = 4;
+inline constexpr int PiecePictureCount = 15;  // 0 the back, 1..14 the kinds
+inline constexpr int BannerCount = 3;
+inline constexpr int DifficultyCount = 3;
+
+// The slot a picture fills in the display.
+enum class AssetGroup {
+    Cursor,
+    Background,
+    Board,
+    Piece,
+    Select,
+    Banner,
+    Difficulty,
+    Dialog,
+    DialogMark,
+};
+
+struct AssetSpec {
+    std::string fileName;
+    AssetGroup group = AssetGroup::Cursor;
+    int set = 0;    // the piece set, for pieces
+    int index = 0;  // within the group (a piece's number 0..14)
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t hotX = 0;
+    std::int32_t hotY = 0;
+    ColorRef colorKey = NoColorKey;
+};
+
+// Piece set letters: set 0 "B", 1 "U", 2 "R", 3 "G".
+char PieceSetLetter(int set);
+
+// Transparent colour of piece picture `number` (0..14) of set 0..3.
+ColorRef PieceColorKey(int set, int number);
+
+// Every picture, in the order the display loads them: the two cursors, the six
+// backgrounds, the six boards, the pieces number by number and for each number
+// the sets B, U, R, G, the selection mark, the three banners, the three
+// difficulty icons, the dialog and its mark.
+std::vector<AssetSpec> AssetLoadOrder();
+
+}  // namespace kelvaro

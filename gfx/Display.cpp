@@ -1,0 +1,58 @@
+#include "gfx/Display.h"
+
+namespace kelvaro {
+
+Display::Display(WindowHandle displayWindow, std::int32_t width, std::int32_t height)
+    : DisplayDevice(displayWindow, width, height) {
+    // The game draws its own cursor picture.
+    HideSystemCursor();
+    LoadImages();
+    SetStartValues();
+}
+
+std::unique_ptr<Image>& Display::SlotFor(const AssetSpec& spec) {
+    const auto index = static_cast<std::size_t>(spec.index);
+    switch (spec.group) {
+        case AssetGroup::Cursor:
+            return cursorImages[index];
+        case AssetGroup::Background:
+            return backgroundImages[index];
+        case AssetGroup::Board:
+            return boardImages[index];
+        case AssetGroup::Piece:
+            return pieceImages[static_cast<std::size_t>(spec.set)][index];
+        case AssetGroup::Select:
+            return selectImage;
+        case AssetGroup::Banner:
+            return bannerImages[index];
+        case AssetGroup::Difficulty:
+            return difficultyImages[index];
+        case AssetGroup::Dialog:
+            return dialogImage;
+        case AssetGroup::DialogMark:
+            break;
+    }
+    return dialogMarkImage;
+}
+
+void Display::LoadImages() {
+    for (const AssetSpec& spec : AssetLoadOrder()) {
+        SlotFor(spec) = std::make_unique<Image>(directDraw, spec.fileName.c_str(), spec.width,
+                                                spec.height, spec.hotX, spec.hotY, spec.colorKey);
+    }
+    cursorShape = 0;
+}
+
+void Display::SetStartValues() {
+    cursorShape = 0;
+    backgroundIndex = 0;
+    boardIndex = 0;
+    pieceSetIndex = 0;
+    boardView.fill(BoardViewFaceDown);
+    hoverRow = -1;
+    selectedRow = -1;
+    hoverButton = -1;
+    difficulty = 1;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,121 @@
+#include "gfx/Image.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace kelvaro {
+
+Image::Image(const ScreenDevicePtr& directDraw, const char* fileName, std::int32_t imageWidth,
+             std::int32_t imageHeight, std::int32_t imageHotX, std::int32_t imageHotY,
+             ColorRef imageColorKey)
+    : width(imageWidth),
+      height(imageHeight),
+      hotX(imageHotX),
+      hotY(imageHotY),
+      colorKey(imageColorKey) {
+    Load(directDraw, fileName, width, height);
+}
+
+Image::Image(const ScreenDevicePtr& directDraw, const void* bytes, std::size_t size,
+             std::int32_t imageWidth, std::int32_t imageHeight, std::int32_t imageHotX,
+             std::int32_t imageHotY, ColorRef imageColorKey)
+    : width(imageWidth),
+      height(imageHeight),
+      hotX(imageHotX),
+      hotY(imageHotY),
+      colorKey(imageColorKey) {
+    LoadFromMemory(directDraw, bytes, size, width, height);
+}
+
+bool Image::Load(const ScreenDevicePtr& directDraw, const char* fileName, std::int32_t loadWidth,
+                 std::int32_t loadHeight) {
+    surface = nullptr;
+    Bitmap bitmap;
+    if (!LoadBitmapFile(fileName, loadWidth, loadHeight, bitmap)) return false;
+    return LoadFromBitmap(directDraw, bitmap);
+}
+
+bool Image::LoadFromMemory(const ScreenDevicePtr& directDraw, const void* bytes, std::size_t size,
+                           std::int32_t loadWidth, std::int32_t loadHeight) {
+    surface = nullptr;
+    Bitmap bitmap;
+    if (!LoadBitmapMemory(bytes, size, loadWidth, loadHeight, bitmap)) return false;
+    return LoadFromBitmap(directDraw, bitmap);
+}
+
+bool Image::LoadFromBitmap(const ScreenDevicePtr& directDraw, const Bitmap& bitmap) {
+    // A failed display device has no screen object: no surface can be made.
+    if (directDraw == nullptr) return false;
+    SurfaceDesc desc;
+    desc.flags = SurfaceDescCaps | SurfaceDescHeight | SurfaceDescWidth;
+    desc.caps = SurfaceCapsOffscreen | SurfaceCapsSystemMemory;
+    desc.width = bitmap.width;
+    desc.height = bitmap.height;
+    SurfacePtr created;
+    if (directDraw->CreateSurface(desc, created) != ScreenOk) return false;
+    if (created->QueryLevel(SurfaceLevel, surface) != ScreenOk) return false;
+    CopyBitmap(surface, &bitmap, 0, 0, 0, 0);
+    if (colorKey != NoColorKey) ApplyColorKey(surface);
+    return true;
+}
+
+bool Image::Blit(const SurfacePtr& target, std::int32_t x, std::int32_t y) const {
+    if (surface == nullptr || target == nullptr) return false;
+    ScreenRect source{0, 0, width, height};
+    // 64-bit corner: a position near the ends of the int range must not wrap.
+    const std::int64_t left = static_cast<std::int64_t>(x) - hotX;
+    std::int64_t top = static_cast<std::int64_t>(y) - hotY;
+    if (top < 0) {
+        // The only clipping: rows above the target are skipped.
+        if (-top >= height) return false;
+        source.top = static_cast<std::int32_t>(-top);
+        top = 0;
+    }
+    if (left < INT32_MIN || left > INT32_MAX || top > INT32_MAX) return false;
+    const std::uint32_t flags = colorKey != NoColorKey ? BltFastSrcColorKey : BltFastNoColorKey;
+    return target->BltFast(static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), surface,
+                           &source, flags) == ScreenOk;
+}
+
+ScreenResult Image::CopyBitmap(const SurfacePtr& target, const Bitmap* bitmap, std::int32_t x,
+                               std::int32_t y, std::int32_t dx, std::int32_t dy) {
+    if (bitmap == nullptr || target == nullptr) return ScreenErrFailed;
+    target->Restore();
+    if (dx == 0) dx = bitmap->width;
+    if (dy == 0) dy = bitmap->height;
+    return target->StretchBitmap(*bitmap, ScreenRect{x, y, x + dx, y + dy});
+}
+
+std::uint32_t Image::MatchColor(const SurfacePtr& target, ColorRef color) {
+    std::uint32_t result = ColorInvalid;
+    ColorRef remembered = 0;
+    // Let the surface turn the colour into its own pixel value.
+    const bool wrote = color != ColorInvalid && target->ReadPixel(0, 0, remembered) == ScreenOk &&
+                       target->WritePixel(0, 0, color) == ScreenOk;
+    LockedSurface locked;
+    ScreenResult lockResult;
+    do {
+        lockResult = target->Lock(nullptr, 0, locked);
+    } while (lockResult == ScreenErrWasStillDrawing);
+    if (lockResult == ScreenOk) {
+        // Read the first pixel's bytes only: a whole 32-bit word would run past
+        // the end of a surface one 16-bit pixel in size.
+        const auto bytes = static_cast<std::size_t>(std::clamp(locked.bitCount / 8, 1, 4));
+        std::uint32_t word = 0;
+        std::memcpy(&word, locked.bits, bytes);
+        if (locked.bitCount < 32) word &= (1u << locked.bitCount) - 1u;
+        result = word;
+        target->Unlock();
+    }
+    // Put back the picture's own first pixel, only if it was changed.
+    if (wrote) target->WritePixel(0, 0, remembered);
+    return result;
+}
+
+ScreenResult Image::ApplyColorKey(const SurfacePtr& target) const {
+    const std::uint32_t value = MatchColor(target, colorKey);
+    return target->SetColorKey(ColorKeySrcBlt, ColorKey{value, value});
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,206 @@
+#include <algorithm>
+#include <cstring>
+
+#include "platform/video/Presenter.h"
+#include "platform/video/Screen.h"
+#include "platform/video/ScreenFailures.h"
+
+namespace kelvaro {
+namespace {
+
+// Does `rect` lie inside a width x height surface and hold at least a pixel?
+bool RectInside(const ScreenRect& rect, std::int32_t width, std::int32_t height) {
+    return rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom &&
+           rect.right <= width && rect.bottom <= height;
+}
+
+}  // namespace
+
+Surface::Surface(Kind kind, std::int32_t width, std::int32_t height)
+    : kind_(kind), width_(width), height_(height) {
+    if (kind != Kind::Primary) {
+        pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    }
+}
+
+ScreenResult Surface::CheckUsable() const {
+    if (lost_) return ScreenErrSurfaceLost;
+    if (locked_) return ScreenErrSurfaceBusy;
+    return ScreenOk;
+}
+
+ScreenResult Surface::GetSurfaceDesc(SurfaceDesc& out) const {
+    out = SurfaceDesc{};
+    out.flags = SurfaceDescCaps | SurfaceDescWidth | SurfaceDescHeight;
+    out.width = width_;
+    out.height = height_;
+    switch (kind_) {
+        case Kind::Primary:
+            out.caps = SurfaceCapsPrimary | SurfaceCapsFlip | SurfaceCapsComplex;
+            out.flags |= SurfaceDescBackBufferCount;
+            out.backBufferCount = backBuffer_ != nullptr ? 1 : 0;
+            break;
+        case Kind::BackBuffer:
+            out.caps = SurfaceCapsBackBuffer | SurfaceCapsFlip | SurfaceCapsComplex;
+            break;
+        case Kind::Offscreen:
+            out.caps = SurfaceCapsOffscreen | SurfaceCapsSystemMemory;
+            break;
+    }
+    return ScreenOk;
+}
+
+ScreenResult Surface::QueryLevel(int level, SurfacePtr& out) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenCall::QuerySurfaceLevel, failure)) return failure;
+    if (level < 1 || level > SurfaceLevel) return ScreenErrNoInterface;
+    out = shared_from_this();
+    return ScreenOk;
+}
+
+ScreenResult Surface::GetAttachedSurface(std::uint32_t caps, SurfacePtr& out) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenCall::GetAttachedSurface, failure)) return failure;
+    if (caps != SurfaceCapsBackBuffer || backBuffer_ == nullptr) return ScreenErrNotFound;
+    out = backBuffer_;
+    return ScreenOk;
+}
+
+ScreenResult Surface::BltFast(std::int32_t x, std::int32_t y, const SurfacePtr& source,
+                              const ScreenRect* sourceRect, std::uint32_t flags) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenCall::BltFast, failure)) return failure;
+    if (source == nullptr || source.get() == this || source->IsPrimary()) {
+        return ScreenErrInvalidParams;
+    }
+    if (lost_ || source->lost_) return ScreenErrSurfaceLost;
+    if (locked_ || source->locked_) return ScreenErrSurfaceBusy;
+    const ScreenRect rect =
+        sourceRect != nullptr ? *sourceRect : ScreenRect{0, 0, source->width_, source->height_};
+    if (!RectInside(rect, source->width_, source->height_)) return ScreenErrInvalidRect;
+    // 64-bit sums: positions far off the surface must not wrap into it.
+    const std::int64_t right = static_cast<std::int64_t>(x) + rect.Width();
+    const std::int64_t bottom = static_cast<std::int64_t>(y) + rect.Height();
+    if (x < 0 || y < 0 || right > width_ || bottom > height_) return ScreenErrInvalidRect;
+    const bool keyed = (flags & BltFastSrcColorKey) != 0 && source->keyed_;
+    if (kind_ == Kind::Primary) {
+        if (keyed) return ScreenErrUnsupported;  // the screen's pixels cannot be read back
+        return PresentFrom(x, y, *source, rect);
+    }
+    CopyRect(x, y, *source, rect, keyed);
+    return ScreenOk;
+}
+
+ScreenResult Surface::PresentFrom(std::int32_t x, std::int32_t y, const Surface& source,
+                                  const ScreenRect& rect) {
+    if (presenter_ == nullptr) return ScreenErrNoExclusiveMode;
+    const Pixel565* first =
+        source.pixels_.data() + static_cast<std::ptrdiff_t>(rect.top) * source.width_ + rect.left;
+    return presenter_->Show(x, y, first, source.width_, rect.Width(), rect.Height());
+}
+
+void Surface::CopyRect(std::int32_t x, std::int32_t y, const Surface& source,
+                       const ScreenRect& rect, bool keyed) {
+    const std::int32_t width = rect.Width();
+    for (std::int32_t row = 0; row < rect.Height(); ++row) {
+        const Pixel565* from = source.pixels_.data() +
+                               static_cast<std::ptrdiff_t>(rect.top + row) * source.width_ +
+                               rect.left;
+        Pixel565* to = pixels_.data() + static_cast<std::ptrdiff_t>(y + row) * width_ + x;
+        if (!keyed) {
+            std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(Pixel565));
+            continue;
+        }
+        const std::uint32_t low = source.key_.low;
+        const std::uint32_t high = source.key_.high;
+        for (std::int32_t i = 0; i < width; ++i) {
+            const std::uint32_t value = from[i];
+            if (value < low || value > high) to[i] = from[i];
+        }
+    }
+}
+
+ScreenResult Surface::SetColorKey(std::uint32_t flags, const ColorKey& key) {
+    if (flags != ColorKeySrcBlt) return ScreenErrInvalidParams;
+    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
+    keyed_ = true;
+    key_ = key;
+    return ScreenOk;
+}
+
+ScreenResult Surface::Lock(const ScreenRect* rect, std::uint32_t flags, LockedSurface& out) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenCall::Lock, failure)) return failure;
+    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
+    if (flags != 0) return ScreenErrInvalidParams;
+    const ScreenResult usable = CheckUsable();
+    if (usable != ScreenOk) return usable;
+    const ScreenRect area = rect != nullptr ? *rect : ScreenRect{0, 0, width_, height_};
+    if (!RectInside(area, width_, height_)) return ScreenErrInvalidRect;
+    out.bits = pixels_.data() + static_cast<std::ptrdiff_t>(area.top) * width_ + area.left;
+    out.pitch = width_ * static_cast<std::int32_t>(sizeof(Pixel565));
+    out.width = area.Width();
+    out.height = area.Height();
+    out.bitCount = 16;
+    locked_ = true;
+    return ScreenOk;
+}
+
+ScreenResult Surface::Unlock() {
+    if (!locked_) return ScreenErrNotLocked;
+    locked_ = false;
+    return ScreenOk;
+}
+
+ScreenResult Surface::ReadPixel(std::int32_t x, std::int32_t y, ColorRef& out) const {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenCall::PixelAccess, failure)) return failure;
+    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
+    const ScreenResult usable = CheckUsable();
+    if (usable != ScreenOk) return usable;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return ScreenErrInvalidParams;
+    out = UnpackRgb565(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                               static_cast<std::size_t>(x)]);
+    return ScreenOk;
+}
+
+ScreenResult Surface::WritePixel(std::int32_t x, std::int32_t y, ColorRef color) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenCall::PixelAccess, failure)) return failure;
+    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
+    const ScreenResult usable = CheckUsable();
+    if (usable != ScreenOk) return usable;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return ScreenErrInvalidParams;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+            static_cast<std::size_t>(x)] = PackRgb565(color);
+    return ScreenOk;
+}
+
+ScreenResult Surface::StretchBitmap(const Bitmap& bitmap, const ScreenRect& source) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenCall::StretchBitmap, failure)) return failure;
+    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
+    const ScreenResult usable = CheckUsable();
+    if (usable != ScreenOk) return usable;
+    if (bitmap.Empty()) return ScreenErrInvalidParams;
+    if (!RectInside(source, bitmap.width, bitmap.height)) return ScreenErrInvalidRect;
+    StretchPixels(bitmap, source, pixels_.data(), width_, height_, width_);
+    return ScreenOk;
+}
+
+ScreenResult Surface::Restore() {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenCall::Restore, failure)) return failure;
+    if (!lost_) return ScreenOk;
+    if (kind_ == Kind::Primary) {
+        const ScreenResult restored =
+            presenter_ != nullptr ? presenter_->Restore() : ScreenErrNoExclusiveMode;
+        if (restored != ScreenOk) return restored;
+    } else {
+        std::fill(pixels_.begin(), pixels_.end(), Pixel565{0});
+    }
+    lost_ = false;
+    return ScreenOk;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,20 @@
+#pragma once
+
+// Periodic timers that arrive as MsgTimer (wParam = the id) on the window's
+// thread. A timer never has more than one tick waiting: ticks that fall due
+// while one is still queued are dropped, so a long computation is followed by
+// one tick, not a burst.
+
+#include <cstdint>
+
+#include "platform/video/Window.h"
+
+namespace kelvaro {
+
+// Starts (or restarts) timer `id` of the window with the period in
+// milliseconds. False when the window is gone or no timer can be made.
+bool SetTimer(WindowHandle window, std::uintptr_t id, std::uint32_t periodMs);
+// Stops it; a tick of it still queued is dropped. False when there is none.
+bool KillTimer(WindowHandle window, std::uintptr_t id);
+
+}  // namespace kelvaro

@@ -1,0 +1,255 @@
+#include "platform/video/Window.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/video/MessageInternal.h"
+#include "platform/video/Presenter.h"
+#include "platform/video/WindowInternal.h"
+
+namespace kelvaro {
+namespace {
+
+struct ClassRecord {
+    std::string name;
+    WindowClass info;
+    Bitmap icon;
+};
+
+std::vector<ClassRecord>& Classes() {
+    static std::vector<ClassRecord> classes;
+    return classes;
+}
+
+std::vector<std::unique_ptr<WindowObject>>& Windows() {
+    static std::vector<std::unique_ptr<WindowObject>> windows;
+    return windows;
+}
+
+const ClassRecord* FindClass(const char* name) {
+    if (name == nullptr) return nullptr;
+    for (const ClassRecord& record : Classes()) {
+        if (record.name == name) return &record;
+    }
+    return nullptr;
+}
+
+void SetIcon(SDL_Window* native, const Bitmap& icon) {
+    if (icon.Empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel565*>(icon.pixels.data()), icon.width, icon.height, 16,
+        icon.width * static_cast<int>(sizeof(Pixel565)), SDL_PIXELFORMAT_RGB565);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(native, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Activate(WindowHandle window) {
+    if (window->active) return;
+    window->active = true;
+    SendMessage(window, MsgActivate, ActivateActive, 0);
+}
+
+// The size of the window when it leaves full screen: the largest whole
+// multiple of the picture that fits well inside the desktop.
+void WindowedSize(WindowHandle window, int& width, int& height) {
+    const int pictureWidth = window->pictureWidth > 0 ? window->pictureWidth : 640;
+    const int pictureHeight = window->pictureHeight > 0 ? window->pictureHeight : 480;
+    SDL_DisplayMode desktop{};
+    int factor = 1;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        factor = std::max(
+            1, std::min(desktop.w * 9 / 10 / pictureWidth, desktop.h * 9 / 10 / pictureHeight));
+    }
+    width = pictureWidth * factor;
+    height = pictureHeight * factor;
+}
+
+}  // namespace
+
+bool EnsureVideoStarted() {
+    static bool started = false;
+    if (started) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    TimerEventType();
+    SDL_StopTextInput();  // keys arrive as key presses only
+    started = true;
+    return true;
+}
+
+SDL_Window* NativeWindow(WindowHandle window) {
+    return IsWindow(window) ? window->native : nullptr;
+}
+
+void SetWindowPictureSize(WindowHandle window, int width, int height) {
+    if (!IsWindow(window)) return;
+    window->pictureWidth = width;
+    window->pictureHeight = height;
+}
+
+WindowHandle FindWindowById(Uint32 id) {
+    for (const auto& window : Windows()) {
+        if (window->id == id) return window.get();
+    }
+    return nullptr;
+}
+
+void CloseAllWindows() {
+    for (const auto& window : Windows()) QueueMessage(Message{window.get(), MsgClose, 0, 0});
+}
+
+void FocusChanged(WindowHandle window, bool active) {
+    if (window->active == active) return;
+    window->active = active;
+    QueueMessage(Message{window, MsgActivate, active ? ActivateActive : ActivateInactive, 0});
+}
+
+bool RegisterWindowClass(const WindowClass& windowClass) {
+    if (windowClass.className == nullptr || windowClass.windowProc == nullptr ||
+        FindClass(windowClass.className) != nullptr) {
+        return false;
+    }
+    ClassRecord record{windowClass.className, windowClass, {}};
+    if (windowClass.icon != nullptr) record.icon = *windowClass.icon;
+    record.info.className = nullptr;  // the name lives in the record
+    record.info.icon = nullptr;
+    Classes().push_back(std::move(record));
+    return true;
+}
+
+WindowHandle CreateAppWindow(const char* className, const char* title, std::uint32_t style,
+                             std::int32_t x, std::int32_t y, std::int32_t width,
+                             std::int32_t height) {
+    const ClassRecord* windowClass = FindClass(className);
+    if (windowClass == nullptr || width <= 0 || height <= 0 || !EnsureVideoStarted()) {
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if ((style & WindowStylePopup) != 0) flags |= SDL_WINDOW_BORDERLESS;
+    if ((style & WindowStyleFullscreen) != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* native =
+        SDL_CreateWindow(title != nullptr ? title : "", x, y, width, height, flags);
+    if (native == nullptr) return nullptr;
+    SetIcon(native, windowClass->icon);
+
+    auto object = std::make_unique<WindowObject>();
+    object->native = native;
+    object->id = SDL_GetWindowID(native);
+    object->windowProc = windowClass->info.windowProc;
+    object->classStyle = windowClass->info.style;
+    object->cursor = windowClass->info.cursor;
+    WindowHandle window = object.get();
+    Windows().push_back(std::move(object));
+    if (SendMessage(window, MsgCreate, 0, 0) == -1) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    return window;
+}
+
+bool ShowWindow(WindowHandle window) {
+    if (!IsWindow(window)) return false;
+    SDL_ShowWindow(window->native);
+    SDL_RaiseWindow(window->native);
+    Activate(window);
+    return true;
+}
+
+bool SetFocus(WindowHandle window) {
+    if (!IsWindow(window)) return false;
+    SDL_RaiseWindow(window->native);
+    Activate(window);
+    return true;
+}
+
+bool DestroyWindow(WindowHandle window) {
+    if (!IsWindow(window) || window->destroying) return false;
+    window->destroying = true;
+    SendMessage(window, MsgDestroy, 0, 0);
+    KillWindowTimers(window);
+    Presenter::ForgetWindow(window->native);  // renderers go before their window
+    SDL_DestroyWindow(window->native);
+    PurgeMessages(window);
+    auto& windows = Windows();
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                 [window](const auto& object) { return object.get() == window; }),
+                  windows.end());
+    return true;
+}
+
+bool IsWindow(WindowHandle window) {
+    if (window == nullptr) return false;
+    const auto& windows = Windows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [window](const auto& object) { return object.get() == window; });
+}
+
+LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
+    if (!IsWindow(window)) return 0;
+    return window->windowProc(window, message, wParam, lParam);
+}
+
+LResult DefaultWindowProc(WindowHandle window, std::uint32_t message, WParam wParam,
+                          LParam lParam) {
+    if (!IsWindow(window)) return 0;
+    switch (message) {
+        case MsgClose:
+            DestroyWindow(window);
+            break;
+        case MsgKeyDown:
+            if ((lParam & KeyFlagAlt) == 0) break;
+            if (wParam == KeyReturn && (lParam & KeyFlagRepeat) == 0) {
+                SetFullscreen(window, !IsFullscreen(window));
+            } else if (wParam == KeyF4) {
+                PostMessage(window, MsgClose, 0, 0);
+            }
+            break;
+        case MsgSetCursor:
+            if (window->cursor == ClassCursor::Arrow) ShowSystemCursor();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+std::int32_t GetSystemMetric(SystemMetric metric) {
+    SDL_DisplayMode desktop{};
+    if (!EnsureVideoStarted() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 0;
+    return metric == SystemMetric::ScreenWidth ? desktop.w : desktop.h;
+}
+
+void HideSystemCursor() {
+    if (EnsureVideoStarted()) SDL_ShowCursor(SDL_DISABLE);
+}
+
+void ShowSystemCursor() {
+    if (!EnsureVideoStarted()) return;
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+bool IsFullscreen(WindowHandle window) {
+    return IsWindow(window) && (SDL_GetWindowFlags(window->native) &
+                                SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+bool SetFullscreen(WindowHandle window, bool fullscreen) {
+    if (!IsWindow(window)) return false;
+    if (fullscreen) {
+        return SDL_SetWindowFullscreen(window->native, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    }
+    if (SDL_SetWindowFullscreen(window->native, 0) != 0) return false;
+    int width = 0;
+    int height = 0;
+    WindowedSize(window, width, height);
+    SDL_SetWindowBordered(window->native, SDL_TRUE);
+    SDL_SetWindowResizable(window->native, SDL_TRUE);
+    SDL_SetWindowSize(window->native, width, height);
+    SDL_SetWindowPosition(window->native, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+}
+
+}  // namespace kelvaro

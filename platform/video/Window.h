@@ -1,0 +1,90 @@
+#pragma once
+
+// The program's window and its window procedure. A window belongs to a
+// registered window class, which names the procedure that every message for
+// the window is dispatched to (Messages.h). Windows are created hidden;
+// ShowWindow shows and activates them.
+//
+// Everything here runs on the one thread that created the window.
+
+#include <cstdint>
+
+#include "platform/video/Bitmap.h"
+#include "platform/video/VideoTypes.h"
+
+namespace kelvaro {
+
+using WParam = std::uintptr_t;
+using LParam = std::intptr_t;
+using LResult = std::intptr_t;
+
+// The window procedure: gets every message dispatched or sent to a window of
+// its class; passes what it does not handle on to DefaultWindowProc.
+using WindowProc = LResult (*)(WindowHandle window, std::uint32_t message, WParam wParam,
+                               LParam lParam);
+
+// Window class styles.
+inline constexpr std::uint32_t ClassStyleDoubleClicks = 1u
+                                                        << 0;  // deliver MsgLeftButtonDoubleClick
+
+// The system cursor a class puts up when the procedure leaves MsgSetCursor to
+// the default handling.
+enum class ClassCursor { None, Arrow };
+
+struct WindowClass {
+    std::uint32_t style = 0;
+    WindowProc windowProc = nullptr;
+    ClassCursor cursor = ClassCursor::Arrow;
+    const Bitmap* icon = nullptr;  // copied at registration; may be null
+    const char* className = nullptr;
+};
+
+// Window styles.
+inline constexpr std::uint32_t WindowStylePopup = 1u << 0;  // no caption, no border
+inline constexpr std::uint32_t WindowStyleFullscreen = 1u
+                                                       << 1;  // covers the desktop, no mode switch
+
+// False when the name is missing, taken, or there is no procedure.
+bool RegisterWindowClass(const WindowClass& windowClass);
+
+// Creates a hidden window of a registered class; MsgCreate reaches its
+// procedure before this returns (answering -1 to it refuses the window).
+// Null when the class is unknown or the window cannot be made.
+WindowHandle CreateAppWindow(const char* className, const char* title, std::uint32_t style,
+                             std::int32_t x, std::int32_t y, std::int32_t width,
+                             std::int32_t height);
+
+// Shows the window and makes it the active one (MsgActivate, sent at once).
+bool ShowWindow(WindowHandle window);
+// Gives the window the keyboard and makes it active if it is not.
+bool SetFocus(WindowHandle window);
+
+// Sends MsgDestroy to the procedure, stops the window's timers, releases the
+// screen taken for it and closes it. Messages still queued for it are dropped.
+bool DestroyWindow(WindowHandle window);
+bool IsWindow(WindowHandle window);
+
+// Calls the window's procedure at once and answers its result.
+LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam);
+
+// The default handling of a message:
+// - MsgClose destroys the window (the window manager's close, Alt+F4);
+// - MsgKeyDown with Alt: Enter switches between full screen and a window,
+//   F4 closes the window;
+// - MsgSetCursor puts up the class cursor;
+// - everything else: nothing, result 0.
+LResult DefaultWindowProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam);
+
+enum class SystemMetric { ScreenWidth, ScreenHeight };
+// The desktop's size in pixels; 0 when there is no video system.
+std::int32_t GetSystemMetric(SystemMetric metric);
+
+// The system's mouse cursor over the program's windows: hidden or shown.
+void HideSystemCursor();
+void ShowSystemCursor();
+
+// Full screen (desktop size, no mode switch) or a window on the desktop.
+bool IsFullscreen(WindowHandle window);
+bool SetFullscreen(WindowHandle window, bool fullscreen);
+
+}  // namespace kelvaro
