@@ -1,0 +1,59 @@
+# The asset set: every picture and sound the game reads, drawn by assetgen.
+
+# The files assetgen writes, relative to the folder it is given.
+function(kelvaro_asset_files out_var)
+  set(files Bmp/arrow.bmp Bmp/arrow1.bmp)
+  foreach(i RANGE 1 6)
+    list(APPEND files Bmp/Bk${i}.bmp)
+  endforeach()
+  foreach(i RANGE 1 6)
+    list(APPEND files Bmp/Board${i}.bmp)
+  endforeach()
+  foreach(set B U R G)
+    foreach(n RANGE 0 14)
+      list(APPEND files Bmp/${set}${n}.bmp)
+    endforeach()
+  endforeach()
+  list(APPEND files Bmp/Select.bmp)
+  foreach(i RANGE 1 3)
+    list(APPEND files Bmp/Dlg${i}.bmp Bmp/diff${i}.bmp)
+  endforeach()
+  list(APPEND files Bmp/TABT.bmp Bmp/TABTSel.bmp snd/Btn.WAV snd/Turn.WAV snd/Move.WAV)
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
+# Runs assetgen at build time so that bin/Bmp and bin/snd stand next to the
+# game, and again whenever assetgen changes; installs them with the game.
+function(kelvaro_generate_assets)
+  set(asset_dir ${CMAKE_BINARY_DIR}/bin)
+  kelvaro_asset_files(files)
+  list(TRANSFORM files PREPEND ${asset_dir}/ OUTPUT_VARIABLE outputs)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND assetgen ${asset_dir}
+    DEPENDS assetgen
+    COMMENT "Drawing the pictures and synthesizing the sounds"
+    VERBATIM)
+  add_custom_target(kelvaro_assets ALL DEPENDS ${outputs})
+  install(DIRECTORY ${asset_dir}/Bmp ${asset_dir}/snd DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvaro)
+endfunction()
+
+# The window icon: KelvaroIcon.h (64 x 64 RGBA) for the program, reached by
+# linking kelvaro_icon, and kelvaro.png (256 x 256) for the desktop.
+function(kelvaro_generate_icon)
+  set(icon_dir ${CMAKE_BINARY_DIR}/generated)
+  set(header ${icon_dir}/KelvaroIcon.h)
+  set(png ${icon_dir}/kelvaro.png)
+  add_custom_command(
+    OUTPUT ${header} ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+    COMMAND assetgen --icon-header ${header} --icon-png ${png}
+    DEPENDS assetgen
+    COMMENT "Drawing the window icon"
+    VERBATIM)
+  add_custom_target(kelvaro_icon_files ALL DEPENDS ${header} ${png})
+  add_library(kelvaro_icon INTERFACE)
+  target_include_directories(kelvaro_icon INTERFACE ${icon_dir})
+  add_dependencies(kelvaro_icon kelvaro_icon_files)
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+endfunction()
