@@ -28,7 +28,7 @@ struct Bitmap {
 
 // Largest width or height a picture file may declare; larger files are refused
 // before anything is decoded, so a damaged header cannot ask for gigabytes.
-inline constexpr std::int32_t BitmapMaxSide = 8192;
+inline constexpr std::int32_t BitmapMaxSide = 4096;
 
 // Reads a BMP file and scales it (nearest pixel) to width x height whatever
 // size it is stored at; a width or height of 0 keeps the stored one. Backslashes
