@@ -1,0 +1,119 @@
+// One frame of the game: the whole scene drawn into the back buffer
+// (41 blits, the most a frame has), and that plus the present that puts it
+// on the screen, with frame pacing off so the figures are the work alone;
+// then a paced frame as the game runs it.
+// Runs headless on SDL's offscreen video driver unless SDL_VIDEODRIVER says
+// otherwise.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "gfx/Display.h"
+#include "gfx/testing/FixtureAssets.h"
+#include "platform/video/Messages.h"
+
+namespace kelvaro {
+namespace {
+
+LResult BenchProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
+    return DefaultWindowProc(window, message, wParam, lParam);
+}
+
+// A display over a stand-in asset set, showing a busy position: 20 pieces on
+// the board, 12 in the captured stacks, a selection, the result banner under
+// the open dialog, and the cursor.
+class Frame {
+  public:
+    Frame() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SetScreenFramePacing(false);
+        folder_ = std::filesystem::temp_directory_path() / "kelvaro-bench-gfx";
+        WriteFixtureAssets(folder_.string(), 64, 64);
+        std::filesystem::current_path(folder_);
+        WindowClass windowClass;
+        windowClass.windowProc = BenchProc;
+        windowClass.className = "KelvaroBench";
+        RegisterWindowClass(windowClass);
+        window_ =
+            CreateAppWindow("KelvaroBench", "Kelvaro bench", WindowStylePopup, 0, 0, 640, 480);
+        ShowWindow(window_);
+        display = std::make_unique<Display>(window_, 640, 480);
+        SetBusyPosition();
+    }
+    ~Frame() {
+        display.reset();
+        DestroyWindow(window_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::unique_ptr<Display> display;
+
+  private:
+    void SetBusyPosition() {
+        for (int cell = 0; cell < 32; ++cell) {
+            display->boardView[static_cast<std::size_t>(cell)] =
+                cell < 20 ? static_cast<std::uint8_t>(cell % 15) : BoardViewEmpty;
+        }
+        display->capturedCount.fill(0);
+        display->capturedCount[6] = 3;
+        display->capturedCount[13] = 5;
+        display->capturedCount[1] = 2;
+        display->capturedCount[9] = 2;
+        display->selectedRow = 1;
+        display->selectedCol = 3;
+        display->gameResult = 2;
+        display->dialogState = 0;
+        display->cursorShape = 1;
+        display->cursorX = 300;
+        display->cursorY = 250;
+    }
+
+    std::filesystem::path folder_;
+    WindowHandle window_ = nullptr;
+};
+
+Frame& SharedFrame() {
+    static Frame frame;
+    return frame;
+}
+
+void BM_DrawScene(benchmark::State& state) {
+    Display& display = *SharedFrame().display;
+    if (display.GetBackBuffer() == nullptr) state.SkipWithError("no screen");
+    for (auto _ : state) {
+        display.DrawScene();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawScene)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawSceneAndPresent(benchmark::State& state) {
+    Display& display = *SharedFrame().display;
+    if (display.GetBackBuffer() == nullptr) state.SkipWithError("no screen");
+    for (auto _ : state) {
+        display.DrawScene();
+        if (display.Present() != ScreenOk) state.SkipWithError("present failed");
+    }
+}
+BENCHMARK(BM_DrawSceneAndPresent)->Unit(benchmark::kMicrosecond);
+
+// The same with frame pacing on, as the game runs: wall time should be one
+// display refresh (60 Hz without a real display), processor time far less.
+void BM_PacedFrame(benchmark::State& state) {
+    Display& display = *SharedFrame().display;
+    if (display.GetBackBuffer() == nullptr) state.SkipWithError("no screen");
+    SetScreenFramePacing(true);
+    for (auto _ : state) {
+        display.DrawScene();
+        display.Present();
+    }
+    SetScreenFramePacing(false);
+}
+BENCHMARK(BM_PacedFrame)->Unit(benchmark::kMillisecond)->Iterations(120)->UseRealTime();
+
+}  // namespace
+}  // namespace kelvaro
