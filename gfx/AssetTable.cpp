@@ -15,17 +15,36 @@ constexpr std::array<ColorRef, 12> PieceKeys{
     KeyBlue, KeyRed,   KeyBlue,   // G
 };
 
-AssetSpec Spec(std::string fileName, AssetGroup group, int index, std::int32_t width,
-               std::int32_t height, std::int32_t hotX, std::int32_t hotY, ColorRef key) {
+// Size, hot spot and key: what a picture's slot asks of it.
+struct Shape {
+    std::int32_t width;
+    std::int32_t height;
+    std::int32_t hotX;
+    std::int32_t hotY;
+    ColorRef key;
+};
+
+constexpr Shape CursorShape{25, 25, 1, 1, KeyRed};
+constexpr Shape HoverCursorShape{25, 25, 1, 1, KeyBlue};
+constexpr Shape BackgroundShape{640, 480, 0, 0, NoColorKey};
+constexpr Shape BoardShape{420, 280, 0, 0, NoColorKey};
+constexpr Shape PieceShape{40, 45, 20, 22, NoColorKey};  // the key goes by set and number
+constexpr Shape SelectShape{44, 48, 22, 24, KeyGreen};
+constexpr Shape BannerShape{200, 50, 100, 25, KeyBlue};
+constexpr Shape DifficultyShape{40, 33, 0, 0, NoColorKey};
+constexpr Shape DialogShape{333, 227, 0, 0, NoColorKey};
+constexpr Shape DialogMarkShape{20, 20, 0, 0, KeyBlue};
+
+AssetSpec Spec(std::string fileName, AssetGroup group, int index, const Shape& shape) {
     AssetSpec spec;
     spec.fileName = std::move(fileName);
     spec.group = group;
     spec.index = index;
-    spec.width = width;
-    spec.height = height;
-    spec.hotX = hotX;
-    spec.hotY = hotY;
-    spec.colorKey = key;
+    spec.width = shape.width;
+    spec.height = shape.height;
+    spec.hotX = shape.hotX;
+    spec.hotY = shape.hotY;
+    spec.colorKey = shape.key;
     return spec;
 }
 
@@ -33,13 +52,19 @@ std::string Numbered(const char* stem, int number) {
     return std::string("Bmp\\") + stem + std::to_string(number) + ".bmp";
 }
 
+// stem1.bmp .. stemN.bmp into slots 0 .. N - 1.
+void AddSeries(std::vector<AssetSpec>& order, const char* stem, AssetGroup group, int count,
+               const Shape& shape) {
+    for (int i = 0; i < count; ++i) order.push_back(Spec(Numbered(stem, i + 1), group, i, shape));
+}
+
 void AddPieces(std::vector<AssetSpec>& order) {
     for (int number = 0; number < PiecePictureCount; ++number) {
         for (int set = 0; set < PieceSetCount; ++set) {
             const char stem[2] = {PieceSetLetter(set), '\0'};
-            AssetSpec spec = Spec(Numbered(stem, number), AssetGroup::Piece, number, 40, 45, 20, 22,
-                                  PieceColorKey(set, number));
+            AssetSpec spec = Spec(Numbered(stem, number), AssetGroup::Piece, number, PieceShape);
             spec.set = set;
+            spec.colorKey = PieceColorKey(set, number);
             order.push_back(std::move(spec));
         }
     }
@@ -58,28 +83,16 @@ ColorRef PieceColorKey(int set, int number) {
 
 std::vector<AssetSpec> AssetLoadOrder() {
     std::vector<AssetSpec> order;
-    order.push_back(Spec("Bmp\\arrow.bmp", AssetGroup::Cursor, 0, 25, 25, 1, 1, KeyRed));
-    order.push_back(Spec("Bmp\\arrow1.bmp", AssetGroup::Cursor, 1, 25, 25, 1, 1, KeyBlue));
-    for (int i = 0; i < BackgroundCount; ++i) {
-        order.push_back(
-            Spec(Numbered("Bk", i + 1), AssetGroup::Background, i, 640, 480, 0, 0, NoColorKey));
-    }
-    for (int i = 0; i < BoardCount; ++i) {
-        order.push_back(
-            Spec(Numbered("Board", i + 1), AssetGroup::Board, i, 420, 280, 0, 0, NoColorKey));
-    }
+    order.push_back(Spec("Bmp\\arrow.bmp", AssetGroup::Cursor, 0, CursorShape));
+    order.push_back(Spec("Bmp\\arrow1.bmp", AssetGroup::Cursor, 1, HoverCursorShape));
+    AddSeries(order, "Bk", AssetGroup::Background, BackgroundCount, BackgroundShape);
+    AddSeries(order, "Board", AssetGroup::Board, BoardCount, BoardShape);
     AddPieces(order);
-    order.push_back(Spec("Bmp\\Select.bmp", AssetGroup::Select, 0, 44, 48, 22, 24, KeyGreen));
-    for (int i = 0; i < BannerCount; ++i) {
-        order.push_back(
-            Spec(Numbered("Dlg", i + 1), AssetGroup::Banner, i, 200, 50, 100, 25, KeyBlue));
-    }
-    for (int i = 0; i < DifficultyCount; ++i) {
-        order.push_back(
-            Spec(Numbered("diff", i + 1), AssetGroup::Difficulty, i, 40, 33, 0, 0, NoColorKey));
-    }
-    order.push_back(Spec("Bmp\\TABT.bmp", AssetGroup::Dialog, 0, 333, 227, 0, 0, NoColorKey));
-    order.push_back(Spec("Bmp\\TABTSel.bmp", AssetGroup::DialogMark, 0, 20, 20, 0, 0, KeyBlue));
+    order.push_back(Spec("Bmp\\Select.bmp", AssetGroup::Select, 0, SelectShape));
+    AddSeries(order, "Dlg", AssetGroup::Banner, BannerCount, BannerShape);
+    AddSeries(order, "diff", AssetGroup::Difficulty, DifficultyCount, DifficultyShape);
+    order.push_back(Spec("Bmp\\TABT.bmp", AssetGroup::Dialog, 0, DialogShape));
+    order.push_back(Spec("Bmp\\TABTSel.bmp", AssetGroup::DialogMark, 0, DialogMarkShape));
     return order;
 }
 

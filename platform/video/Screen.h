@@ -185,6 +185,7 @@ class Surface : public std::enable_shared_from_this<Surface> {
     Surface(Kind kind, std::int32_t width, std::int32_t height);
 
     ScreenResult CheckUsable() const;
+    ScreenResult CheckPixel(std::int32_t x, std::int32_t y) const;
     ScreenResult PresentFrom(std::int32_t x, std::int32_t y, const Surface& source,
                              const ScreenRect& rect);
     void CopyRect(std::int32_t x, std::int32_t y, const Surface& source, const ScreenRect& rect,

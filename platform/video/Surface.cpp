@@ -152,25 +152,27 @@ ScreenResult Surface::Unlock() {
     return ScreenOk;
 }
 
-ScreenResult Surface::ReadPixel(std::int32_t x, std::int32_t y, ColorRef& out) const {
+ScreenResult Surface::CheckPixel(std::int32_t x, std::int32_t y) const {
     ScreenResult failure;
     if (InjectedFailure(ScreenCall::PixelAccess, failure)) return failure;
     if (kind_ == Kind::Primary) return ScreenErrUnsupported;
     const ScreenResult usable = CheckUsable();
     if (usable != ScreenOk) return usable;
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return ScreenErrInvalidParams;
+    return ScreenOk;
+}
+
+ScreenResult Surface::ReadPixel(std::int32_t x, std::int32_t y, ColorRef& out) const {
+    const ScreenResult checked = CheckPixel(x, y);
+    if (checked != ScreenOk) return checked;
     out = UnpackRgb565(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                                static_cast<std::size_t>(x)]);
     return ScreenOk;
 }
 
 ScreenResult Surface::WritePixel(std::int32_t x, std::int32_t y, ColorRef color) {
-    ScreenResult failure;
-    if (InjectedFailure(ScreenCall::PixelAccess, failure)) return failure;
-    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
-    const ScreenResult usable = CheckUsable();
-    if (usable != ScreenOk) return usable;
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return ScreenErrInvalidParams;
+    const ScreenResult checked = CheckPixel(x, y);
+    if (checked != ScreenOk) return checked;
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
             static_cast<std::size_t>(x)] = PackRgb565(color);
     return ScreenOk;
