@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "ai/FlipChoice.h"
 #include "game/Random.h"
@@ -131,6 +132,75 @@ TEST(ComputerTurn, PlaysExactlyOneLegalActionAndKeepsTheCounters) {
             EXPECT_EQ(2, changed) << "a move changes its two squares";
         }
         if (HasFailure()) return;
+    }
+}
+
+// The square a turn turned face up, or the move it played, read off the
+// board; false when the board shows neither.
+bool FindAction(const Board& before, const Board& after, int& action, int (&squares)[4]) {
+    int changed = 0;
+    action = ActionMove;
+    for (int row = 0; row < Rows; ++row) {
+        for (int col = 0; col < Cols; ++col) {
+            if (before[row][col] == after[row][col]) continue;
+            ++changed;
+            if (IsFaceDownCode(before[row][col]) && IsFaceUpCode(after[row][col])) {
+                action = ActionFlip;
+                squares[0] = row, squares[1] = col;
+            } else if (!IsOccupied(after[row][col])) {
+                squares[0] = row, squares[1] = col;
+            } else {
+                squares[2] = row, squares[3] = col;
+            }
+        }
+    }
+    return action == ActionFlip ? changed == 1 : changed == 2;
+}
+
+// Boards no game reaches, with counters that may disagree with them: the
+// turn must stay inside every array (the sanitizer build checks that) and
+// whatever it plays must be legal.
+TEST(ComputerTurn, PlaysOnlyLegalActionsOnArbitraryBoards) {
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> kind(1, 14), state(0, 2), side(0, 1), count(0, 5),
+        square(0, 3), weight(1, 3);
+    auto game = std::make_unique<Game>();
+    for (int trial = 0; trial < 300; ++trial) {
+        game->FillRuleTables();
+        for (auto& row : game->board) {
+            for (PieceCode& cell : row) {
+                const int s = state(rng);
+                cell = s == 0 ? 0u : (s == 1 ? FaceUpCode(kind(rng)) : FaceDownCode(kind(rng)));
+            }
+        }
+        game->RecountPieces();
+        if (trial % 2 == 1) {
+            for (auto& left : game->remainingPlus) left = count(rng);
+            for (auto& left : game->remainingMinus) left = count(rng);
+            game->faceDownCount = count(rng);
+            game->piecesOnBoard = count(rng) * 3;
+        }
+        game->sidesUndecided = trial % 10 == 0;
+        game->computerSide = game->sideToMove = side(rng) ? +1 : -1;
+        game->cannonWeight = weight(rng);
+        game->distanceDivisor[0] = trial % 3 == 0 ? 2 : 9;
+        game->recentCount = count(rng);
+        for (RecentMove& move : game->recentMoves) {
+            move = {square(rng), square(rng), square(rng), square(rng), kind(rng)};
+        }
+        const auto before = std::make_unique<Game>(*game);
+        SetClockOverride(kClock + trial);
+        if (!ComputerTurn(*game)) {
+            EXPECT_EQ(before->board, game->board);
+            continue;
+        }
+        int action = 0;
+        int squares[4] = {};
+        ASSERT_TRUE(FindAction(before->board, game->board, action, squares)) << "trial " << trial;
+        if (action == ActionMove) {
+            EXPECT_TRUE(before->IsLegalMove(squares[0], squares[1], squares[2], squares[3]))
+                << "trial " << trial;
+        }
     }
 }
 

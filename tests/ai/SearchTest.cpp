@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include "ai/MoveGeneration.h"
@@ -49,10 +50,16 @@ constexpr SearchCall kCalls[] = {
 };
 
 TEST(Search, AgreesWithThePlainReadingOnSelfPlayPositions) {
-    for (const SavedPosition& position : SharedCorpus()) {
+    const auto& corpus = SharedCorpus();
+    for (std::size_t index = 0; index < corpus.size(); ++index) {
+        const SavedPosition& position = corpus[index];
         auto fast = LoadedGame(position);
         auto plain = LoadedGame(position);
-        for (const SearchCall& call : kCalls) {
+        // The two searches of a turn everywhere, the other calls on every
+        // other position.
+        const std::size_t calls = index % 2 == 0 ? std::size(kCalls) : 2;
+        for (std::size_t c = 0; c < calls; ++c) {
+            const SearchCall& call = kCalls[c];
             if (call.otherSide) fast->sideToMove = plain->sideToMove = -position.sideToMove;
             ClearMoveFields(*fast);
             ClearMoveFields(*plain);

@@ -8,10 +8,13 @@ namespace kelvaro::cli {
 extern const Command kDealCommand;
 extern const Command kLegalCommand;
 extern const Command kStateCommand;
+extern const Command kTurnCommand;
+extern const Command kSelfPlayCommand;
 
 namespace {
 
-constexpr std::array<const Command*, 3> kCommands = {&kDealCommand, &kLegalCommand, &kStateCommand};
+constexpr std::array<const Command*, 5> kCommands = {&kDealCommand, &kLegalCommand, &kStateCommand,
+                                                     &kTurnCommand, &kSelfPlayCommand};
 
 }  // namespace
 

@@ -1,0 +1,161 @@
+// kelvaro-cli selfplay: whole games of the computer against itself or
+// against a player that picks uniformly among its legal actions.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "ai/SelfPlay.h"
+#include "tools/cli/Command.h"
+#include "tools/cli/Options.h"
+
+namespace kelvaro::cli {
+namespace {
+
+constexpr std::int64_t kMaxClock = 0xffffffffLL;
+constexpr std::int64_t kMaxGames = 1000000;
+constexpr std::int64_t kMaxPlies = 100000000;
+
+// The value of a text option, which Options has already checked to be given
+// at most once and with a value.
+std::string TextOption(const CommandContext& context, std::string_view name, std::string fallback) {
+    const std::string flag = "--" + std::string(name);
+    const auto it = std::find(context.args.begin(), context.args.end(), flag);
+    return it != context.args.end() && it + 1 != context.args.end() ? *(it + 1) : fallback;
+}
+
+bool ReadOptions(const CommandContext& context, SelfPlayOptions& selfPlay, int& games,
+                 std::string& error) {
+    constexpr std::array<std::string_view, 5> kKnown = {"games", "clock", "max-plies", "opponent",
+                                                        "seed"};
+    Options options;
+    std::int64_t gameCount = 0, clock = 0, maxPlies = 2000, seed = 0;
+    if (!options.Parse(context.args, kKnown, error) ||
+        !options.RequiredInteger("games", 1, kMaxGames, gameCount, error) ||
+        !options.RequiredInteger("clock", 0, kMaxClock, clock, error) ||
+        !options.Integer("max-plies", 1, kMaxPlies, maxPlies, error) ||
+        !options.Integer("seed", 0, kMaxClock, seed, error)) {
+        return false;
+    }
+    const std::string opponent = TextOption(context, "opponent", "computer");
+    if (opponent != "computer" && opponent != "random") {
+        error = "--opponent: '" + opponent + "' is neither computer nor random";
+        return false;
+    }
+    games = static_cast<int>(gameCount);
+    selfPlay.clock = static_cast<std::uint32_t>(clock);
+    selfPlay.maxPlies = static_cast<int>(maxPlies);
+    selfPlay.opponent = opponent == "random" ? Opponent::Random : Opponent::Computer;
+    selfPlay.seed = static_cast<std::uint32_t>(seed);
+    return true;
+}
+
+std::string_view EndName(GameEnd end) {
+    switch (end) {
+        case GameEnd::Captured:
+            return "captured";
+        case GameEnd::NoAction:
+            return "no-action";
+        case GameEnd::MaxPlies:
+            return "max-plies";
+    }
+    return "max-plies";
+}
+
+struct Tally {
+    int computerWins = 0;
+    int opponentWins = 0;
+    int draws = 0;
+    long long plies = 0;
+    long long computerTurns = 0;
+    double computerSeconds = 0.0;
+
+    // Against the random player the computer's side decides; against itself
+    // side +1 counts as the computer and side -1 as the opponent.
+    void Add(const SelfPlayRecord& record) {
+        const int computerSide = record.computer != 0 ? record.computer : +1;
+        if (record.winner == 0) {
+            ++draws;
+        } else if (record.winner == computerSide) {
+            ++computerWins;
+        } else {
+            ++opponentWins;
+        }
+        plies += record.plies;
+        computerTurns += record.computerTurns;
+        computerSeconds += record.computerSeconds;
+    }
+};
+
+int RunSelfPlay(const CommandContext& context) {
+    SelfPlayOptions options;
+    int games = 0;
+    std::string error;
+    if (!ReadOptions(context, options, games, error)) return Fail(context, error);
+
+    const bool showProgress = isatty(STDERR_FILENO) != 0;
+    auto game = std::make_unique<Game>();
+    Json records = Json::array();
+    Tally tally;
+    for (int g = 0; g < games; ++g) {
+        const SelfPlayRecord record = PlaySelfPlayGame(*game, g, options);
+        tally.Add(record);
+        records.push_back({{"winner", record.winner},
+                           {"computer", record.computer},
+                           {"plies", record.plies},
+                           {"reason", EndName(record.end)}});
+        if (showProgress) {
+            context.err << "\rselfplay: game " << g + 1 << " of " << games << ", computer "
+                        << tally.computerWins << ", opponent " << tally.opponentWins << ", draws "
+                        << tally.draws << std::flush;
+        }
+    }
+    if (showProgress) context.err << '\n';
+
+    Json summary;
+    summary["computerWins"] = tally.computerWins;
+    summary["opponentWins"] = tally.opponentWins;
+    summary["draws"] = tally.draws;
+    summary["meanPlies"] = static_cast<double>(tally.plies) / games;
+    summary["computerTurnsPerSecond"] =
+        tally.computerSeconds > 0.0 ? tally.computerTurns / tally.computerSeconds : 0.0;
+    Json result;
+    result["games"] = std::move(records);
+    result["summary"] = std::move(summary);
+    return PrintJson(context, result);
+}
+
+}  // namespace
+
+extern const Command kSelfPlayCommand = {
+    "selfplay",
+    "play whole games of the computer against itself or a random player",
+    "usage: kelvaro-cli selfplay --games N --clock T [--max-plies P]\n"
+    "                            [--opponent computer|random] [--seed S]\n"
+    "\n"
+    "Plays N games (1 to 1000000). Game g (from 0) is dealt with the clock reading\n"
+    "T + g, and each computer turn of it runs with T + g + the ply number. A game\n"
+    "ends when a side has lost its last piece, when the side to move has nothing\n"
+    "to play (it loses), or after P plies (default 2000) as a draw.\n"
+    "\n"
+    "--opponent computer (the default): the computer plays both sides.\n"
+    "--opponent random: the computer plays one side, making the first flip of the\n"
+    "even-numbered games; the other side picks uniformly among its legal flips\n"
+    "and moves with its own generator, seeded from S (default 0) and g.\n"
+    "\n"
+    "Prints {\"games\": [{\"winner\": -1|1|0, \"computer\": -1|1|0, \"plies\": n,\n"
+    "\"reason\": \"captured\"|\"no-action\"|\"max-plies\"}, ...], \"summary\":\n"
+    "{\"computerWins\": n, \"opponentWins\": n, \"draws\": n, \"meanPlies\": x,\n"
+    "\"computerTurnsPerSecond\": x}}. \"computer\" is the computer's side against the\n"
+    "random player and 0 when it played both sides; then computerWins counts the\n"
+    "wins of side 1 and opponentWins those of side -1. While it runs, a progress\n"
+    "line goes to stderr when that is a terminal.\n",
+    RunSelfPlay,
+};
+
+}  // namespace kelvaro::cli
