@@ -1,55 +1,61 @@
 #include "tools/assetgen/Catalogue.h"
 
+#include <algorithm>
+
 #include "tools/assetgen/Backgrounds.h"
 #include "tools/assetgen/Boards.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/FileFormats.h"
 #include "tools/assetgen/Interface.h"
-#include "tools/assetgen/Layout.h"
 #include "tools/assetgen/Pieces.h"
-#include "tools/assetgen/Scenes.h"
 
 namespace kelvaro::assetgen {
 
 namespace {
 
-void AddPieces(std::vector<PictureSpec>& out) {
-    for (int number = 0; number < kPieceNumbers; ++number) {
-        for (int set = 0; set < kPieceSets; ++set) {
-            out.push_back({PieceFileName(set, number), layout::kPieceWidth, layout::kPieceHeight,
-                           PieceKey(set, number),
-                           [set, number](cairo_t* cr) { DrawPiece(cr, set, number); }});
-        }
+std::function<void(cairo_t*)> DrawingFor(const AssetSpec& slot) {
+    const int index = slot.index;
+    const int set = slot.set;
+    switch (slot.group) {
+        case AssetGroup::Cursor:
+            return [index](cairo_t* cr) { DrawCursor(cr, index); };
+        case AssetGroup::Background:
+            return [index](cairo_t* cr) { DrawBackground(cr, index); };
+        case AssetGroup::Board:
+            return [index](cairo_t* cr) { DrawBoard(cr, index); };
+        case AssetGroup::Piece:
+            return [set, index](cairo_t* cr) { DrawPiece(cr, set, index); };
+        case AssetGroup::Select:
+            return DrawSelectMark;
+        case AssetGroup::Banner:
+            return [index](cairo_t* cr) { DrawBanner(cr, index); };
+        case AssetGroup::Difficulty:
+            return [index](cairo_t* cr) { DrawDifficultyIcon(cr, index); };
+        case AssetGroup::Dialog:
+            return DrawDialog;
+        case AssetGroup::DialogMark:
+            return DrawDialogMark;
     }
+    return [](cairo_t*) {};
 }
 
-// Pictures numbered from 1 in their file names: prefix + (i + 1) + ".bmp".
-void AddNumbered(std::vector<PictureSpec>& out, const std::string& prefix, int count, int width,
-                 int height, Key key, void (*draw)(cairo_t*, int)) {
-    for (int i = 0; i < count; ++i) {
-        out.push_back({"Bmp/" + prefix + std::to_string(i + 1) + ".bmp", width, height, key,
-                       [draw, i](cairo_t* cr) { draw(cr, i); }});
-    }
+// The game names files with backslashes; on disk they are folders.
+std::string FolderPath(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
+std::optional<Rgb> KeyOf(ColorRef colour) {
+    if (colour == NoColorKey) return std::nullopt;
+    return Rgb{RedOf(colour), GreenOf(colour), BlueOf(colour)};
 }
 
 }  // namespace
 
 std::vector<PictureSpec> PictureCatalogue() {
-    using namespace layout;
     std::vector<PictureSpec> out;
-    out.push_back({"Bmp/arrow.bmp", kCursorSize, kCursorSize, Key::Red,
-                   [](cairo_t* cr) { DrawCursor(cr, 0); }});
-    out.push_back({"Bmp/arrow1.bmp", kCursorSize, kCursorSize, Key::Blue,
-                   [](cairo_t* cr) { DrawCursor(cr, 1); }});
-    AddNumbered(out, "Bk", kSceneCount, kScreenWidth, kScreenHeight, Key::None, DrawBackground);
-    AddNumbered(out, "Board", kBoardCount, kBoardWidth, kBoardHeight, Key::None, DrawBoard);
-    AddPieces(out);
-    out.push_back({"Bmp/Select.bmp", kSelectWidth, kSelectHeight, Key::Green, DrawSelectMark});
-    AddNumbered(out, "Dlg", kBannerCount, kBannerWidth, kBannerHeight, Key::Blue, DrawBanner);
-    AddNumbered(out, "diff", kDifficultyLevels, kDifficultyWidth, kDifficultyHeight, Key::None,
-                DrawDifficultyIcon);
-    out.push_back({"Bmp/TABT.bmp", kDialogWidth, kDialogHeight, Key::None, DrawDialog});
-    out.push_back({"Bmp/TABTSel.bmp", kDialogMarkSize, kDialogMarkSize, Key::Blue, DrawDialogMark});
+    for (const AssetSpec& slot : AssetLoadOrder())
+        out.push_back({slot, FolderPath(slot.fileName), KeyOf(slot.colorKey), DrawingFor(slot)});
     return out;
 }
 
@@ -59,15 +65,15 @@ std::vector<SoundSpec> SoundCatalogue() {
 }
 
 Picture RenderPicture(const PictureSpec& spec) {
-    Canvas canvas(spec.width, spec.height);
+    Canvas canvas(spec.slot.width, spec.slot.height);
     spec.draw(canvas.Context());
-    return CapturePicture(canvas.Surface(), KeyColour(spec.key));
+    return CapturePicture(canvas.Surface(), spec.key);
 }
 
 std::vector<NamedPicture> RenderAllPictures() {
     std::vector<NamedPicture> out;
     for (const PictureSpec& spec : PictureCatalogue())
-        out.push_back({spec.name, RenderPicture(spec)});
+        out.push_back({spec.slot, spec.name, RenderPicture(spec)});
     return out;
 }
 

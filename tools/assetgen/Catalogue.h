@@ -4,22 +4,23 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "gfx/AssetTable.h"
 #include "tools/assetgen/Colour.h"
 #include "tools/assetgen/Picture.h"
 #include "tools/assetgen/Sounds.h"
 
 namespace kelvaro::assetgen {
 
-// One picture file of the asset set: its path below the asset folder, its
-// size, its transparent colour and how to draw it.
+// One picture file of the asset set: the game's slot for it (size, hot
+// spot, key), its path below the asset folder and how to draw it.
 struct PictureSpec {
-    std::string name;
-    int width = 0;
-    int height = 0;
-    Key key = Key::None;
+    AssetSpec slot;
+    std::string name;  // "Bmp/B0.bmp"
+    std::optional<Rgb> key;
     std::function<void(cairo_t*)> draw;
 };
 
@@ -29,16 +30,17 @@ struct SoundSpec {
     std::function<Sound()> make;
 };
 
-// Every picture the game reads, in the order it loads them.
+// Every picture the game loads, in its load order.
 std::vector<PictureSpec> PictureCatalogue();
 
 // The three sound effects.
 std::vector<SoundSpec> SoundCatalogue();
 
-// Draws the picture and applies its key.
+// Draws the picture at its slot size and applies its key.
 Picture RenderPicture(const PictureSpec& spec);
 
 struct NamedPicture {
+    AssetSpec slot;
     std::string name;
     Picture picture;
 };

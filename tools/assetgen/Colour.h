@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 namespace kelvaro::assetgen {
 
@@ -20,23 +19,6 @@ struct Rgb {
 // at this precision, so two colours with the same value here are the same.
 constexpr std::uint16_t ToRgb565(Rgb c) {
     return static_cast<std::uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3));
-}
-
-// The transparent colour of a picture; None for opaque pictures.
-enum class Key { None, Red, Green, Blue };
-
-constexpr std::optional<Rgb> KeyColour(Key key) {
-    switch (key) {
-        case Key::Red:
-            return Rgb{255, 0, 0};
-        case Key::Green:
-            return Rgb{0, 255, 0};
-        case Key::Blue:
-            return Rgb{0, 0, 255};
-        case Key::None:
-            break;
-    }
-    return std::nullopt;
 }
 
 inline std::uint8_t ClampByte(double v) {

@@ -1,13 +1,10 @@
 #include "tools/assetgen/ContactSheet.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
-#include <string_view>
 
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Layout.h"
-#include "tools/assetgen/Pieces.h"
 
 namespace kelvaro::assetgen {
 
@@ -25,42 +22,40 @@ struct Section {
     std::vector<const NamedPicture*> items;
 };
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-// Sorts pictures into sections by their file names; pieces set by set.
+// Sorts pictures into sections by their slots; one section per piece set.
 std::vector<Section> GroupForSheet(const std::vector<NamedPicture>& pictures) {
     std::vector<Section> sections = {{"Backgrounds", 0.5, {}},
                                      {"Boards", 1.0, {}},
                                      {"Dialog, banners", 1.0, {}},
                                      {"Cursors, marks, icons", 2.0, {}}};
-    std::map<int, Section> pieceSets;
+    std::vector<Section> pieceSets;
+    for (int set = 0; set < PieceSetCount; ++set)
+        pieceSets.push_back({std::string("Pieces ") + PieceSetLetter(set), 2.0, {}});
     for (const NamedPicture& p : pictures) {
-        const std::string base = p.name.substr(p.name.find('/') + 1);
-        if (StartsWith(base, "Bk")) {
-            sections[0].items.push_back(&p);
-        } else if (StartsWith(base, "Board")) {
-            sections[1].items.push_back(&p);
-        } else if (StartsWith(base, "Dlg") || StartsWith(base, "TABT.")) {
-            sections[2].items.push_back(&p);
-        } else if (p.picture.width == layout::kPieceWidth &&
-                   p.picture.height == layout::kPieceHeight) {
-            const int setIndex =
-                static_cast<int>(std::string_view(kSetLetters, kPieceSets).find(base[0]));
-            Section& set = pieceSets[setIndex];
-            set.title = std::string("Pieces ") + base[0];
-            set.scale = 2.0;
-            set.items.push_back(&p);
-        } else {
-            sections[3].items.push_back(&p);
+        switch (p.slot.group) {
+            case AssetGroup::Background:
+                sections[0].items.push_back(&p);
+                break;
+            case AssetGroup::Board:
+                sections[1].items.push_back(&p);
+                break;
+            case AssetGroup::Banner:
+            case AssetGroup::Dialog:
+                sections[2].items.push_back(&p);
+                break;
+            case AssetGroup::Piece:
+                pieceSets[static_cast<std::size_t>(p.slot.set)].items.push_back(&p);
+                break;
+            default:
+                sections[3].items.push_back(&p);
+                break;
         }
     }
-    for (auto& [letter, set] : pieceSets) {
+    for (Section& set : pieceSets) {
         std::stable_sort(set.items.begin(), set.items.end(), [](const auto* a, const auto* b) {
-            return std::stoi(a->name.substr(5)) < std::stoi(b->name.substr(5));
+            return a->slot.index < b->slot.index;
         });
-        sections.push_back(set);
+        sections.push_back(std::move(set));
     }
     return sections;
 }
@@ -129,72 +124,82 @@ int LayOut(cairo_t* cr, const std::vector<Section>& sections) {
     return y;
 }
 
-const Picture* Find(const std::vector<NamedPicture>& pictures, const std::string& name) {
+const NamedPicture* Find(const std::vector<NamedPicture>& pictures, AssetGroup group, int index,
+                         int set = 0) {
     for (const NamedPicture& p : pictures)
-        if (p.name == name) return &p.picture;
+        if (p.slot.group == group && p.slot.index == index && p.slot.set == set) return &p;
     return nullptr;
 }
 
-// Copies a picture onto the screen with its hot spot at (x, y), leaving out
-// pixels whose 16-bit value is the key's.
-void Blit(Picture& screen, const Picture* picture, int x, int y, int hotX, int hotY) {
+// Copies a picture onto the screen with its hot spot at the point, leaving
+// out pixels whose 16-bit value is the key's, as the game's blit does.
+void Blit(Picture& screen, const NamedPicture* picture, ScreenPoint at) {
     if (!picture) return;
-    for (int py = 0; py < picture->height; ++py) {
-        for (int px = 0; px < picture->width; ++px) {
-            const int sx = x - hotX + px;
-            const int sy = y - hotY + py;
+    const Picture& source = picture->picture;
+    for (int py = 0; py < source.height; ++py) {
+        for (int px = 0; px < source.width; ++px) {
+            const int sx = at.x - picture->slot.hotX + px;
+            const int sy = at.y - picture->slot.hotY + py;
             if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height) continue;
-            if (picture->IsKey(px, py)) continue;
-            screen.pixels[static_cast<std::size_t>(sy * screen.width + sx)] = picture->At(px, py);
+            if (source.IsKey(px, py)) continue;
+            screen.pixels[static_cast<std::size_t>(sy * screen.width + sx)] = source.At(px, py);
         }
     }
 }
 
-// One mock screen: scene n (0..5) with its own board and a piece set.
-Picture ComposeScreen(const std::vector<NamedPicture>& pictures, int n) {
-    using namespace layout;
-    Picture screen{kScreenWidth, kScreenHeight, std::nullopt,
-                   std::vector<Rgb>(kScreenWidth * kScreenHeight)};
-    const int set = n % 4;
-    Blit(screen, Find(pictures, "Bmp/Bk" + std::to_string(n + 1) + ".bmp"), 0, 0, 0, 0);
-    Blit(screen, Find(pictures, "Bmp/Board" + std::to_string(n + 1) + ".bmp"), kBoardX, kBoardY, 0,
-         0);
-    Blit(screen, Find(pictures, "Bmp/diff" + std::to_string(n % 3 + 1) + ".bmp"), kDifficultyIconX,
-         kDifficultyIconY, 0, 0);
-    // A mid-game position: face-down pieces, some of each side face up, a
-    // few empty cells.
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kCols; ++c) {
-            const int cell = r * kCols + c;
+ScreenPoint Moved(ScreenPoint p, int dx, int dy) {
+    return {p.x + dx, p.y + dy};
+}
+
+// A mid-game position: face-down pieces, some of each side face up, a few
+// empty cells, a selected piece.
+void PlacePieces(Picture& screen, const std::vector<NamedPicture>& pictures, int n, int set) {
+    for (int r = 0; r < layout::kRows; ++r) {
+        for (int c = 0; c < layout::kCols; ++c) {
+            const int cell = r * layout::kCols + c;
             if ((cell * 7 + n) % 11 == 0) continue;
             const int number = (cell * 5 + n) % 3 == 0 ? 0 : (cell * 3 + n) % 14 + 1;
-            Blit(screen, Find(pictures, PieceFileName(set, number)), CellCentreX(c), CellCentreY(r),
-                 kPieceHotX, kPieceHotY);
+            Blit(screen, Find(pictures, AssetGroup::Piece, number, set), CellCentre(r, c));
         }
     }
-    // Captured stacks: kind k has k - 1 pieces off the board (1..3).
-    for (int k = 1; k <= 7; ++k) {
-        const int count = std::min(k - 1, 3) + (k == 7 ? 2 : 0);
+    Blit(screen, Find(pictures, AssetGroup::Select, 0), CellCentre(1, 2));
+}
+
+// Captured stacks of every kind, one to five pieces high.
+void PlaceStacks(Picture& screen, const std::vector<NamedPicture>& pictures, int set) {
+    for (int kind = 1; kind <= 14; ++kind) {
+        const int rank = (kind - 1) % 7 + 1;
+        const int count = rank == 7 ? 5 : std::min(rank, 3);
         for (int j = 0; j < count; ++j) {
-            Blit(screen, Find(pictures, PieceFileName(set, k)), kStackX[k - 1],
-                 kStackTopY - kStackStep * j, kPieceHotX, kPieceHotY);
-            Blit(screen, Find(pictures, PieceFileName(set, 15 - k)), kStackX[k - 1],
-                 kStackBottomY - kStackStep * j, kPieceHotX, kPieceHotY);
+            Blit(screen, Find(pictures, AssetGroup::Piece, kind, set),
+                 Moved(CapturedStackBase(kind), 0, -CapturedStackStep * j));
         }
     }
-    Blit(screen, Find(pictures, "Bmp/Select.bmp"), CellCentreX(2), CellCentreY(1), 22, 24);
+}
+
+// One mock screen: scene n (0..5) with its own board and a piece set; even
+// screens show a result banner, odd ones the new-game dialog.
+Picture ComposeScreen(const std::vector<NamedPicture>& pictures, int n) {
+    Picture screen{ScreenWidth, ScreenHeight, std::nullopt,
+                   std::vector<Rgb>(static_cast<std::size_t>(ScreenWidth * ScreenHeight))};
+    const int set = n % PieceSetCount;
+    Blit(screen, Find(pictures, AssetGroup::Background, n), BackgroundPosition);
+    Blit(screen, Find(pictures, AssetGroup::Board, n), BoardPosition);
+    Blit(screen, Find(pictures, AssetGroup::Difficulty, n % DifficultyCount),
+         DifficultyIconPosition);
+    PlacePieces(screen, pictures, n, set);
+    PlaceStacks(screen, pictures, set);
     if (n % 2 == 0) {
-        Blit(screen, Find(pictures, "Bmp/Dlg" + std::to_string(n / 2 % 3 + 1) + ".bmp"), 320, 200,
-             100, 25);
+        Blit(screen, Find(pictures, AssetGroup::Banner, n / 2 % BannerCount), BannerPosition);
     } else {
-        Blit(screen, Find(pictures, "Bmp/TABT.bmp"), kDialogX, kDialogY, 0, 0);
-        const Picture* mark = Find(pictures, "Bmp/TABTSel.bmp");
-        Blit(screen, mark, kDialogX + kDialogControls[0].left, kDialogY + kDialogControls[0].top, 0,
-             0);
-        Blit(screen, mark, kDialogX + kDialogControls[3].left, kDialogY + kDialogControls[3].top, 0,
-             0);
+        Blit(screen, Find(pictures, AssetGroup::Dialog, 0), DialogOrigin);
+        for (const int control : {0, 3}) {
+            const ControlRect& box = DialogControlRects[static_cast<std::size_t>(control)];
+            Blit(screen, Find(pictures, AssetGroup::DialogMark, 0),
+                 Moved(DialogOrigin, box.left, box.top));
+        }
     }
-    Blit(screen, Find(pictures, n % 2 == 0 ? "Bmp/arrow.bmp" : "Bmp/arrow1.bmp"), 560, 240, 1, 1);
+    Blit(screen, Find(pictures, AssetGroup::Cursor, n % 2), {560, 240});
     return screen;
 }
 
@@ -215,18 +220,17 @@ bool WriteContactSheet(const std::vector<NamedPicture>& pictures,
 }
 
 bool WritePreview(const std::vector<NamedPicture>& pictures, const std::filesystem::path& file) {
-    using namespace layout;
     constexpr int kColumns = 2;
     constexpr int kScreens = 6;
-    Canvas canvas(kColumns * kScreenWidth + (kColumns + 1) * 8,
-                  kScreens / kColumns * (kScreenHeight + 8) + 8);
+    Canvas canvas(kColumns * ScreenWidth + (kColumns + 1) * 8,
+                  kScreens / kColumns * (ScreenHeight + 8) + 8);
     SetColour(canvas.Context(), kSheetBackground);
     cairo_paint(canvas.Context());
     for (int n = 0; n < kScreens; ++n) {
         SurfacePtr screen(PictureToSurface(ComposeScreen(pictures, n)));
         cairo_set_source_surface(canvas.Context(), screen.get(),
-                                 8 + (n % kColumns) * (kScreenWidth + 8),
-                                 8 + (n / kColumns) * (kScreenHeight + 8));
+                                 8 + (n % kColumns) * (ScreenWidth + 8),
+                                 8 + (n / kColumns) * (ScreenHeight + 8));
         cairo_paint(canvas.Context());
     }
     return WriteSurface(canvas.Surface(), file);

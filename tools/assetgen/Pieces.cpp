@@ -396,17 +396,6 @@ void Coin(cairo_t* cr, int number) {
 
 }  // namespace
 
-Key PieceKey(int set, int number) {
-    static constexpr Key kKeys[12] = {Key::Blue,  Key::Green, Key::Blue, Key::Red,
-                                      Key::Green, Key::Green, Key::Blue, Key::Green,
-                                      Key::Blue,  Key::Blue,  Key::Red,  Key::Blue};
-    return kKeys[3 * set + (number > 0 ? 1 : 0) + number / 8];
-}
-
-std::string PieceFileName(int set, int number) {
-    return std::string("Bmp/") + kSetLetters[set] + std::to_string(number) + ".bmp";
-}
-
 void DrawPiece(cairo_t* cr, int set, int number) {
     switch (set) {
         case 0:

@@ -2,22 +2,7 @@
 
 #include <cairo.h>
 
-#include <string>
-
-#include "tools/assetgen/Colour.h"
-
 namespace kelvaro::assetgen {
-
-constexpr int kPieceSets = 4;
-constexpr int kPieceNumbers = 15;  // 0 the back, 1..7 one side, 8..14 the other
-constexpr char kSetLetters[kPieceSets] = {'B', 'U', 'R', 'G'};
-
-// The transparent colour of piece picture `number` of a set, as the game
-// expects it.
-Key PieceKey(int set, int number);
-
-// "Bmp/B0.bmp" .. "Bmp/G14.bmp".
-std::string PieceFileName(int set, int number);
 
 // Draws piece picture `number` of a set onto a transparent 40 x 45 canvas,
 // centred on (20, 22).
