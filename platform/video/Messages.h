@@ -87,6 +87,12 @@ constexpr std::uint32_t LowWord(std::uintptr_t value) {
 constexpr std::uint32_t HighWord(std::uintptr_t value) {
     return (value >> 16) & 0xFFFFu;
 }
+constexpr std::uint32_t PointX(LParam point) {
+    return LowWord(static_cast<std::uintptr_t>(point));
+}
+constexpr std::uint32_t PointY(LParam point) {
+    return HighWord(static_cast<std::uintptr_t>(point));
+}
 
 struct Message {
     WindowHandle window = nullptr;  // null for MsgQuit

@@ -150,8 +150,8 @@ TEST_F(MessagesTest, MouseMovesComeWithSetCursorAndMerge) {
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0].message, MsgSetCursor);
     EXPECT_EQ(taken[1].message, MsgMouseMove);
-    EXPECT_EQ(LowWord(static_cast<std::uintptr_t>(taken[1].lParam)), 12u);
-    EXPECT_EQ(HighWord(static_cast<std::uintptr_t>(taken[1].lParam)), 22u);
+    EXPECT_EQ(PointX(taken[1].lParam), 12u);
+    EXPECT_EQ(PointY(taken[1].lParam), 22u);
 }
 
 TEST_F(MessagesTest, MousePositionsAreInPicturePixelsOnceTheScreenIsTaken) {
