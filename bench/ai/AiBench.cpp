@@ -29,15 +29,19 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+using NodeCounter = std::uint64_t (*)();
+
 // Runs call once per iteration on the corpus positions in turn, each time
-// from a freshly loaded position; countNodes reads a node counter.
-template <typename Call, typename NodeCounter>
-void TimeOverCorpus(benchmark::State& state, Phase phase, Call call, NodeCounter countNodes) {
+// from a freshly loaded position; countNodes, when given, reads the node
+// counter of the search that call runs.
+template <typename Call>
+void TimeOverCorpus(benchmark::State& state, Phase phase, Call call,
+                    NodeCounter countNodes = nullptr) {
     const std::vector<SavedPosition>& corpus = CorpusFor(phase);
     auto game = std::make_unique<Game>();
     std::vector<std::vector<double>> seconds(corpus.size());
     double total = 0.0;
-    const std::uint64_t nodesBefore = countNodes();
+    const std::uint64_t nodesBefore = countNodes != nullptr ? countNodes() : 0;
     std::size_t next = 0;
     for (auto _ : state) {
         LoadPosition(corpus[next], *game);
@@ -58,8 +62,9 @@ void TimeOverCorpus(benchmark::State& state, Phase phase, Call call, NodeCounter
     state.counters["median_us"] = Median(perPosition) * 1e6;
     state.counters["worst_us"] =
         perPosition.empty() ? 0.0 : *std::max_element(perPosition.begin(), perPosition.end()) * 1e6;
-    const auto nodes = static_cast<double>(countNodes() - nodesBefore);
-    state.counters["nodes_per_s"] = total > 0.0 ? nodes / total : 0.0;
+    if (countNodes != nullptr && total > 0.0) {
+        state.counters["nodes_per_s"] = static_cast<double>(countNodes() - nodesBefore) / total;
+    }
 }
 
 void ComputerTurnCall(benchmark::State& state, Phase phase) {
@@ -85,9 +90,7 @@ void PlainSearchDepth4(benchmark::State& state, Phase phase) {
 }
 
 void ChooseFlipCall(benchmark::State& state, Phase phase) {
-    TimeOverCorpus(
-        state, phase, [](Game& game) { benchmark::DoNotOptimize(ChooseFlip(game)); },
-        [] { return std::uint64_t{0}; });
+    TimeOverCorpus(state, phase, [](Game& game) { benchmark::DoNotOptimize(ChooseFlip(game)); });
 }
 
 std::int64_t Iterations(Phase phase, int repeats) {
