@@ -102,7 +102,7 @@ int LayOut(cairo_t* cr, const std::vector<Section>& sections) {
         for (const NamedPicture* item : section.items) {
             const int w = static_cast<int>(item->picture.width * section.scale);
             const int h = static_cast<int>(item->picture.height * section.scale);
-            const int cellWidth = std::max(w, 96);
+            const int cellWidth = std::max(w, 80);
             if (x + cellWidth > kSheetWidth - kMargin) {
                 x = kMargin;
                 y += rowHeight + kLabelHeight + 10;

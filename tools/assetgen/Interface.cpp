@@ -1,6 +1,7 @@
 #include "tools/assetgen/Interface.h"
 
 #include <array>
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -62,15 +63,39 @@ void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
 struct BannerStyle {
     const char* text;
     Rgb ribbon;
-    Rgb text_colour;
+    Rgb textColour;
     Rgb trim;
+    bool stars;  // stars beside the text; small diamonds otherwise
 };
 
 constexpr std::array<BannerStyle, kBannerCount> kBanners = {{
-    {"Game over", {58, 62, 82}, {236, 238, 246}, {196, 200, 214}},
-    {"You win!", {226, 172, 44}, {116, 22, 18}, {255, 240, 170}},
-    {"Draw", {36, 108, 98}, {240, 246, 232}, {180, 220, 200}},
+    {"Game over", {58, 62, 82}, {236, 238, 246}, {196, 200, 214}, false},
+    {"You win!", {226, 172, 44}, {116, 22, 18}, {255, 240, 170}, true},
+    {"Draw", {36, 108, 98}, {240, 246, 232}, {180, 220, 200}, false},
 }};
+
+void StarPath(cairo_t* cr, double x, double y, double r) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + i * kPi / 5;
+        const double radius = i % 2 == 0 ? r : r * 0.45;
+        cairo_line_to(cr, x + radius * std::cos(a), y + radius * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void BannerOrnaments(cairo_t* cr, const BannerStyle& style) {
+    cairo_new_path(cr);
+    for (const double x : {28.0, 172.0}) {
+        if (style.stars) {
+            StarPath(cr, x, 23, 7.0);
+        } else {
+            Polygon(cr, {{x, 18}, {x + 5, 23}, {x, 28}, {x - 5, 23}});
+        }
+    }
+    SetColour(cr, style.stars ? style.textColour : style.trim);
+    cairo_fill(cr);
+}
 
 void RibbonTail(cairo_t* cr, bool left, Rgb colour) {
     const double outer = left ? 1.0 : 199.0;
@@ -187,8 +212,9 @@ void DrawBanner(cairo_t* cr, int index) {
     SetColour(cr, style.trim, 0.9);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
+    BannerOrnaments(cr, style);
     SelectFont(cr, Font::SerifBold, 21);
-    DrawLabel(cr, style.text, 100, 23, style.text_colour, Shade(style.ribbon, 0.45));
+    DrawLabel(cr, style.text, 100, 23, style.textColour, Shade(style.ribbon, 0.45));
 }
 
 void DrawDifficultyIcon(cairo_t* cr, int level) {

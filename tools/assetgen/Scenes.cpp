@@ -228,19 +228,36 @@ void Winter(cairo_t* cr) {
     }
 }
 
+// A fair-weather cloud: puffs heaped along a flat base, shaded underneath.
 void Cloud(cairo_t* cr, double x, double y, double size, Random& random) {
-    for (int puff = 0; puff < 6; ++puff) {
-        Disc(cr, x + random.Range(-1.2, 1.2) * size, y + random.Range(-0.3, 0.3) * size,
-             size * random.Range(0.5, 0.8), Rgb{255, 255, 255}, 0.9);
+    SavedState state(cr);
+    cairo_rectangle(cr, x - 3 * size, y - 3 * size, 6 * size, 3.3 * size);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int puff = 0; puff < 7; ++puff) {
+        const double offset = (puff - 3) / 3.0;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + offset * 1.7 * size, y - (1 - offset * offset) * 0.5 * size,
+                  size * random.Range(0.5, 0.75) * (1.2 - 0.4 * offset * offset), 0, 2 * kPi);
     }
+    PatternPtr shade(cairo_pattern_create_linear(0, y - 1.6 * size, 0, y + 0.3 * size));
+    AddColourStop(shade.get(), 0, Rgb{255, 255, 255});
+    AddColourStop(shade.get(), 1, Rgb{210, 222, 236});
+    cairo_set_source(cr, shade.get());
+    cairo_fill(cr);
 }
 
 void Meadow(cairo_t* cr) {
     Sky(cr, {{0.0, {70, 140, 214}}, {0.6, {166, 206, 240}}, {0.75, {210, 232, 246}}});
+    Glow(cr, 470, 40, 180, Rgb{255, 250, 220}, 0.7);
     Random random(31);
     for (int i = 0; i < 7; ++i)
-        Cloud(cr, random.Range(0, kW), random.Range(30, 200), random.Range(16, 30), random);
+        Cloud(cr, random.Range(20, 470), random.Range(50, 230), random.Range(16, 28), random);
     Hill(cr, 300, 22, 0.9, Rgb{120, 176, 96}, Rgb{96, 150, 78});
+    // A line of copses along the middle hill.
+    for (int i = 0; i < 9; ++i)
+        Tree(cr, 20 + i * 75 + random.Range(-20, 20), 352, random.Range(50, 75), Rgb{60, 124, 56},
+             random);
     Hill(cr, 350, 20, 2.6, Rgb{104, 170, 74}, Rgb{72, 136, 56});
     Hill(cr, 410, 18, 4.4, Rgb{88, 160, 64}, Rgb{58, 122, 46});
     const Rgb petals[] = {{255, 255, 255}, {255, 214, 60}, {240, 120, 160}, {190, 140, 230}};
