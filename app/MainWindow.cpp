@@ -1,0 +1,89 @@
+#include "app/MainWindow.h"
+
+#include "KelvaroIcon.h"
+#include "app/App.h"
+#include "app/WindowIcon.h"
+#include "platform/video/Messages.h"
+#include "platform/video/Timer.h"
+
+namespace kelvaro {
+
+App* theApp = nullptr;
+std::int32_t appActive = 0;
+
+LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
+    switch (message) {
+        case MsgCreate:
+            // Ticks arrive as MsgTimer from now on; they pace the computer's reply.
+            SetTimer(window, ReplyTimerId, ReplyTimerPeriodMs);
+            break;
+        case MsgDestroy:
+            KillTimer(window, ReplyTimerId);
+            PostQuitMessage(0);
+            break;
+        case MsgActivate:
+            appActive = LowWord(wParam) != ActivateInactive ? 1 : 0;
+            return 0;
+        case MsgSetCursor:
+            // Keep the system's cursor away: the game draws its own.
+            return 1;
+        case MsgTimer:
+            if (theApp != nullptr) theApp->OnTimer();
+            break;
+        case MsgMouseMove:
+            if (theApp != nullptr) {
+                const auto position = static_cast<std::uintptr_t>(lParam);
+                theApp->OnMouseMove(LowWord(position), HighWord(position));
+            }
+            break;
+        case MsgLeftButtonUp:
+            if (theApp != nullptr) theApp->OnLeftButtonUp();
+            break;
+        case MsgLeftButtonDoubleClick:
+            if (theApp != nullptr) theApp->TryFlip();
+            break;
+        case MsgRightButtonDown:
+            if (theApp != nullptr) theApp->OnRightButtonDown();
+            break;
+        default:
+            break;
+    }
+    return DefaultWindowProc(window, message, wParam, lParam);
+}
+
+WindowHandle CreateMainWindow() {
+    static const Bitmap icon = WindowIcon(kIconRgba, kIconWidth, kIconHeight);
+    static const bool registered = [] {
+        WindowClass windowClass;
+        windowClass.style = ClassStyleDoubleClicks;
+        windowClass.windowProc = MainWindowProc;
+        windowClass.cursor = ClassCursor::Arrow;
+        windowClass.icon = &icon;
+        windowClass.className = MainWindowClassName;
+        return RegisterWindowClass(windowClass);
+    }();
+    if (!registered) return nullptr;
+    const WindowHandle window = CreateAppWindow(
+        MainWindowClassName, MainWindowTitle, WindowStylePopup | WindowStyleFullscreen, 0, 0,
+        GetSystemMetric(SystemMetric::ScreenWidth), GetSystemMetric(SystemMetric::ScreenHeight));
+    if (window == nullptr) return nullptr;
+    ShowWindow(window);
+    SetFocus(window);
+    return window;
+}
+
+int RunMainLoop() {
+    Message message;
+    for (;;) {
+        if (PeekMessage(message, PeekNoRemove)) {
+            if (GetMessage(message) == 0) return static_cast<int>(message.wParam);
+            DispatchMessage(message);
+        } else if (appActive == 1 && theApp != nullptr) {
+            theApp->RenderFrame();
+        } else {
+            WaitMessage();
+        }
+    }
+}
+
+}  // namespace kelvaro

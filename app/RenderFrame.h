@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gfx/Display.h"
+
+#include "game/Game.h"  // after the display's headers, as in App.h
+
+namespace kelvaro {
+
+// Writes a position into the drawing state: boardView (0 face down, the kind
+// face up, 255 empty) and capturedCount (the pieces of each kind that are
+// not on the board, face-down ones counting as on it).
+void ShowPosition(const Board& position, Display& display);
+
+}  // namespace kelvaro

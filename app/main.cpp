@@ -1,0 +1,26 @@
+// The entry: finds the game's data, opens the window, builds the application
+// object and runs the main loop until the game is quit.
+
+#include <memory>
+
+#include "app/App.h"
+#include "app/DataFolder.h"
+#include "app/MainWindow.h"
+
+int main() {
+    using namespace kelvaro;
+    // Without the data the game still runs, just without pictures and sounds.
+    EnterDataFolder();
+
+    const WindowHandle window = CreateMainWindow();
+    if (window == nullptr) return 0;
+
+    auto app = std::make_unique<App>(window);
+    // A screen that could not be taken has been reported in a message box
+    // and its window destroyed; the quit that follows must not read as success.
+    const bool screenTaken = app->display->GetDirectDraw() != nullptr;
+    theApp = app.get();
+    const int exitCode = RunMainLoop();
+    theApp = nullptr;
+    return screenTaken ? exitCode : 1;
+}

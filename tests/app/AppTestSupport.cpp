@@ -1,0 +1,163 @@
+#include "AppTestSupport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/HitTest.h"
+#include "app/MainWindow.h"
+#include "game/Random.h"
+#include "gfx/testing/FixtureAssets.h"
+#include "platform/video/Messages.h"
+
+namespace kelvaro::test {
+
+std::string* AppTest::assetFolder = nullptr;
+
+void AppTest::SetUpTestSuite() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-app-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    assetFolder = new std::string(pattern);
+    ASSERT_TRUE(WriteFixtureAssets(*assetFolder, 2, 2));
+}
+
+void AppTest::TearDownTestSuite() {
+    std::error_code ignored;
+    std::filesystem::remove_all(*assetFolder, ignored);
+    delete assetFolder;
+    assetFolder = nullptr;
+}
+
+void AppTest::SetUp() {
+    std::filesystem::current_path(*assetFolder);
+    SetClockOverride(FixedClock);
+    window = CreateMainWindow();
+    ASSERT_NE(window, nullptr);
+    Restart();
+}
+
+void AppTest::TearDown() {
+    theApp = nullptr;
+    app.reset();
+    DestroyWindow(window);
+    Message message;
+    while (PeekMessage(message, PeekRemove)) {
+    }
+    ClearClockOverride();
+}
+
+void AppTest::Restart() {
+    app.reset();
+    app = std::make_unique<App>(window);
+}
+
+void AppTest::ClickAt(int x, int y) {
+    MoveTo(x, y);
+    app->OnLeftButtonUp();
+}
+
+ScreenPoint SquarePoint(int row, int col) {
+    return CellCentre(row, col);
+}
+
+ScreenPoint ControlPoint(int row) {
+    const ControlRect rect = ControlScreenRect(row);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void AppTest::ClickSquare(int row, int col) {
+    const ScreenPoint point = SquarePoint(row, col);
+    ClickAt(point.x, point.y);
+}
+
+void AppTest::DoubleClickSquare(int row, int col) {
+    const ScreenPoint point = SquarePoint(row, col);
+    MoveTo(point.x, point.y);
+    app->TryFlip();
+}
+
+void AppTest::ClickControl(int row) {
+    const ScreenPoint point = ControlPoint(row);
+    ClickAt(point.x, point.y);
+}
+
+void AppTest::TickUntilReplied() {
+    for (int i = 0; i < ReplyTicks && app->replyCountdown > 0; ++i) Tick();
+}
+
+void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int computerSide) {
+    testing::SetBoard(*app, rows);
+    app->sidesUndecided = false;
+    app->sideToMove = sideToMove;
+    app->computerSide = computerSide;
+    app->recentCount = 0;
+    app->replyCountdown = 0;
+    app->UpdateCannonWeight();
+    app->historyCount = 0;
+    app->PushHistory();
+    app->historyDropped = 1;  // a game in progress: its deal lies behind it
+    display().selectedRow = -1;
+    display().gameResult = 0;
+}
+
+::testing::AssertionResult AppTest::ScreenShowsBoard() {
+    if (app->historyCount < 1 || app->historyCount > HistoryCapacity) {
+        return ::testing::AssertionFailure() << "historyCount " << app->historyCount;
+    }
+    if (app->history[static_cast<std::size_t>(app->historyCount) - 1] != app->board) {
+        return ::testing::AssertionFailure()
+               << "the newest snapshot (" << app->historyCount << " held) is not the board";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Square FaceDownOfSide(const Game& game, int side) {
+    for (int row = 0; row < Rows; ++row) {
+        for (int col = 0; col < Cols; ++col) {
+            const PieceCode cell = game.board[row][col];
+            if (IsFaceDownCode(cell) && SideOfKind(KindOf(cell)) == side) return {row, col};
+        }
+    }
+    return {};
+}
+
+namespace {
+
+struct Action {
+    int fromRow = 0, fromCol = 0, toRow = -1, toCol = -1;  // toRow -1: a flip
+};
+
+void ClickAtSquare(App& app, int row, int col) {
+    const ScreenPoint point = SquarePoint(row, col);
+    app.OnMouseMove(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y));
+    app.OnLeftButtonUp();
+}
+
+}  // namespace
+
+bool EventPlayer::PlayOne(App& app) {
+    std::vector<Action> captures;
+    std::vector<Action> others;
+    for (int fr = 0; fr < Rows; ++fr) {
+        for (int fc = 0; fc < Cols; ++fc) {
+            if (app.IsFaceDown(fr, fc)) others.push_back({fr, fc, -1, -1});
+            for (int tr = 0; tr < Rows; ++tr) {
+                for (int tc = 0; tc < Cols; ++tc) {
+                    if (!app.IsLegalMove(fr, fc, tr, tc)) continue;
+                    (IsOccupied(app.board[tr][tc]) ? captures : others).push_back({fr, fc, tr, tc});
+                }
+            }
+        }
+    }
+    const std::vector<Action>& pool = captures.empty() ? others : captures;
+    if (pool.empty()) return false;
+    const Action action =
+        pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random_)];
+    ClickAtSquare(app, action.fromRow, action.fromCol);  // selects, or flips
+    if (action.toRow >= 0) ClickAtSquare(app, action.toRow, action.toCol);
+    return true;
+}
+
+}  // namespace kelvaro::test

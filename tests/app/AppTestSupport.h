@@ -1,0 +1,89 @@
+#pragma once
+
+// The application object on a hidden window of SDL's headless video driver,
+// with a stand-in picture set and no sound files, driven by the same calls
+// the window procedure makes: pointer moves, button releases, double clicks,
+// right clicks and timer ticks.
+
+#include "app/App.h"
+#include "app/HitTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "tests/game/Positions.h"
+
+namespace kelvaro::test {
+
+// Names each case of a parameterised test after its `name` field.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
+        return testCase.param.name;
+    }
+};
+
+// A clock reading that fixes the deals and the computer's coin tosses.
+inline constexpr std::uint32_t FixedClock = 1700000000u;
+
+class AppTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A fresh application object (a new deal with the options at their
+    // start values), replacing the current one.
+    void Restart();
+
+    // Pointer events at screen points, squares and controls.
+    void MoveTo(int x, int y) {
+        app->OnMouseMove(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
+    }
+    void ClickAt(int x, int y);
+    void ClickSquare(int row, int col);
+    void DoubleClickSquare(int row, int col);
+    void ClickControl(int row);
+    void Tick() { app->OnTimer(); }
+    void TickUntilReplied();
+
+    // A game in progress on the given board: sides decided, no reply
+    // pending, the board the only snapshot held (the deal already dropped).
+    void SetPosition(const testing::BoardRows& rows, int sideToMove, int computerSide);
+
+    // The newest snapshot is the live board: what the next frame would show.
+    ::testing::AssertionResult ScreenShowsBoard();
+
+    Display& display() { return *app->display; }
+
+    std::unique_ptr<App> app;
+    WindowHandle window = nullptr;
+
+  private:
+    static std::string* assetFolder;
+};
+
+// A face-down square holding a piece of `side` (the deal is known to tests).
+Square FaceDownOfSide(const Game& game, int side);
+
+// Plays one action for whoever is to act, by pointer events only: a capture
+// when one is legal, otherwise a flip or a plain move picked at random. False
+// when the side to move has nothing to do.
+class EventPlayer {
+  public:
+    explicit EventPlayer(std::uint32_t seed) : random_(seed) {}
+    bool PlayOne(App& app);
+
+  private:
+    std::mt19937 random_;
+};
+
+// The screen point at the centre of a board square or a control.
+ScreenPoint SquarePoint(int row, int col);
+ScreenPoint ControlPoint(int row);
+
+}  // namespace kelvaro::test

@@ -1,0 +1,199 @@
+// The click rules: selecting, moving, capturing, re-selecting and flipping,
+// the two ticks the computer takes to reply, and the first flip deciding
+// the sides.
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "tests/game/Invariants.h"
+
+namespace kelvaro::test {
+namespace {
+
+constexpr int NoEffect = -1;
+
+// Human plays side +1 and is to move; (0,0) holds its kind 12.
+const testing::BoardRows kSelectBoard = {
+    "12 4 d3 . . . . .",
+    ". 11 . . . . . .",
+    ". . . . . . . d7",
+    ". . . . . . . 1",
+};
+
+struct TargetCase {
+    const char* name;
+    int row, col;  // the second click, with (0,0) selected
+    int selectedRow, selectedCol;
+    int effect;
+    bool moved;    // the piece left (0,0) and a reply is pending
+    bool flipped;  // the target was turned face up
+};
+
+class SecondClickTest : public AppTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(SecondClickTest, ActsOnTheTarget) {
+    const TargetCase& c = GetParam();
+    SetPosition(kSelectBoard, +1, -1);
+    ClickSquare(0, 0);
+    ASSERT_EQ(display().selectedRow, 0);
+    ASSERT_EQ(display().selectedCol, 0);
+    ASSERT_EQ(app->lastEffect, EffectBtn);
+    const int effects = app->effectsPlayed;
+    app->lastEffect = NoEffect;
+
+    ClickSquare(c.row, c.col);
+    EXPECT_EQ(display().selectedRow, c.selectedRow);
+    EXPECT_EQ(display().selectedCol, c.selectedCol);
+    EXPECT_EQ(app->lastEffect, c.effect);
+    EXPECT_EQ(app->effectsPlayed, effects + (c.effect == NoEffect ? 0 : 1));
+    EXPECT_EQ(app->board[0][0] == 0, c.moved);
+    if (c.moved) {
+        EXPECT_EQ(app->board[c.row][c.col], FaceUpCode(12));
+    }
+    EXPECT_EQ(IsFaceUpCode(app->board[0][2]), c.flipped);
+    const bool acted = c.moved || c.flipped;
+    EXPECT_EQ(app->replyCountdown, acted ? ReplyTicks : 0);
+    EXPECT_EQ(app->historyCount, acted ? 2 : 1);
+    EXPECT_TRUE(ScreenShowsBoard());
+    EXPECT_TRUE(testing::CheckInvariants(*app));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SecondClickTest,
+    ::testing::Values(
+        TargetCase{"PlainMoveKeepsThePieceSelected", 1, 0, 1, 0, EffectTurn, true, false},
+        TargetCase{"CaptureKeepsThePieceSelected", 0, 1, 0, 1, EffectTurn, true, false},
+        TargetCase{"OwnPieceIsReselected", 1, 1, 1, 1, EffectBtn, false, false},
+        TargetCase{"FaceDownTargetIsFlipped", 0, 2, 0, 0, EffectMove, false, true},
+        TargetCase{"FarEmptySquareDoesNothing", 0, 5, 0, 0, NoEffect, false, false},
+        TargetCase{"EnemyPieceOutOfReachDoesNothing", 3, 7, 0, 0, NoEffect, false, false}),
+    CaseName());
+
+TEST_F(AppTest, EnemyPiecesCannotBeSelectedAgainstTheComputerButCanByTwoPlayers) {
+    SetPosition(kSelectBoard, +1, -1);
+    const int effects = app->effectsPlayed;
+    ClickSquare(3, 7);
+    EXPECT_EQ(display().selectedRow, -1);
+    EXPECT_EQ(app->effectsPlayed, effects);
+    app->PressControl(ControlTwoPlayers);
+    ClickSquare(3, 7);
+    EXPECT_EQ(display().selectedRow, 3);
+    EXPECT_EQ(display().selectedCol, 7);
+    // Selected, but the side not to move still cannot move it.
+    ClickSquare(3, 6);
+    EXPECT_EQ(app->board[3][7], FaceUpCode(1));
+    EXPECT_EQ(app->historyCount, 1);
+}
+
+TEST_F(AppTest, ClicksWaitTwoTicksForTheComputersReply) {
+    const Square first = FaceDownOfSide(*app, +1);
+    ClickSquare(first.row, first.col);
+    ASSERT_EQ(app->lastEffect, EffectMove);
+    ASSERT_EQ(app->replyCountdown, 2);
+    const Board afterFlip = app->board;
+
+    for (int tick = 0; tick < 2; ++tick) {
+        ClickSquare(3, 7);
+        DoubleClickSquare(3, 6);
+        EXPECT_EQ(app->board, afterFlip) << "tick " << tick;
+        EXPECT_EQ(app->historyCount, 2);
+        Tick();
+    }
+    EXPECT_EQ(app->replyCountdown, 0);
+    EXPECT_EQ(app->historyCount, 3) << "the computer replied on the second tick";
+    EXPECT_EQ(app->faceDownCount, Squares - 2);
+    EXPECT_EQ(app->lastEffect, EffectBtn);
+    EXPECT_TRUE(ScreenShowsBoard());
+    Tick();
+    EXPECT_EQ(app->historyCount, 3) << "one reply per human action";
+
+    const Square next = FaceDownOfSide(*app, -1);
+    DoubleClickSquare(next.row, next.col);
+    EXPECT_EQ(app->historyCount, 4);
+    EXPECT_TRUE(testing::CheckInvariants(*app));
+}
+
+TEST_F(AppTest, TwoPlayersAreNeverKeptWaitingAndGetNoReply) {
+    app->PressControl(ControlTwoPlayers);
+    for (int ply = 0; ply < 6; ++ply) {
+        const Square square = FaceDownOfSide(*app, ply % 2 == 0 ? +1 : -1);
+        ClickSquare(square.row, square.col);
+        EXPECT_EQ(app->historyCount, 2 + ply);
+        EXPECT_EQ(app->replyCountdown, ReplyTicks);
+    }
+    for (int tick = 0; tick < 10; ++tick) Tick();
+    EXPECT_EQ(app->historyCount, 7);
+    EXPECT_EQ(app->faceDownCount, Squares - 6);
+}
+
+std::string SideName(const ::testing::TestParamInfo<int>& side) {
+    return side.param > 0 ? "Plus" : "Minus";
+}
+
+class FirstFlipTest : public AppTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstFlipTest, GivesTheFlipperTheSideOfThePiece) {
+    const int side = GetParam();
+    ASSERT_TRUE(app->sidesUndecided);
+    const Square square = FaceDownOfSide(*app, side);
+    DoubleClickSquare(square.row, square.col);
+    EXPECT_FALSE(app->sidesUndecided);
+    EXPECT_EQ(app->computerSide, -side);
+    EXPECT_EQ(app->sideToMove, -side) << "the computer acts next";
+    TickUntilReplied();
+    EXPECT_EQ(app->sideToMove, side) << "and then the human";
+    EXPECT_EQ(app->computerSide, -side);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, FirstFlipTest, ::testing::Values(+1, -1), SideName);
+
+TEST_F(AppTest, TheComputerOpensWhenTheHumanIsSecond) {
+    app->PressControl(ControlNewGame);
+    app->PressControl(ControlComputerFirst);
+    ASSERT_EQ(display().humanFirst, 0);
+    const int effects = app->effectsPlayed;
+    app->PressControl(ControlStart);
+    EXPECT_EQ(display().dialogState, -1);
+    EXPECT_EQ(app->historyCount, 2);
+    EXPECT_EQ(app->faceDownCount, Squares - 1);
+    EXPECT_FALSE(app->sidesUndecided);
+    EXPECT_EQ(app->sideToMove, -app->computerSide);
+    EXPECT_EQ(app->effectsPlayed, effects + 2) << "the computer's flip and the control";
+    EXPECT_EQ(app->replyCountdown, 0);
+    EXPECT_TRUE(ScreenShowsBoard());
+    EXPECT_TRUE(testing::CheckInvariants(*app));
+}
+
+TEST_F(AppTest, NoReplyComesAfterTheHumanTookTheLastPiece) {
+    // The human's capture ends the game; even with no frame in between, the
+    // tick that would bring the reply finds the game over.
+    SetPosition({"12 4 . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."}, +1,
+                -1);
+    ClickSquare(0, 0);
+    ClickSquare(0, 1);
+    ASSERT_EQ(app->replyCountdown, ReplyTicks);
+    const Board won = app->board;
+    Tick();
+    Tick();
+    EXPECT_EQ(display().gameResult, ResultHumanWon);
+    EXPECT_EQ(app->board, won);
+    EXPECT_EQ(app->historyCount, 2);
+}
+
+TEST_F(AppTest, AComputerWithNothingToPlayLosesTheGame) {
+    // The computer (side -1) keeps one piece, its kind 4 boxed into the
+    // corner by pieces it cannot take, and has no face-down square to flip.
+    SetPosition({"4 12 . . . . . .", "10 . . . . . . .", ". . . . . . . .", ". . . . . . . 9"}, +1,
+                -1);
+    ClickSquare(3, 7);
+    ClickSquare(3, 6);
+    ASSERT_EQ(app->replyCountdown, ReplyTicks);
+    const Board blocked = app->board;
+    TickUntilReplied();
+    EXPECT_EQ(display().gameResult, ResultHumanWon);
+    EXPECT_EQ(app->board, blocked);
+    EXPECT_EQ(app->historyCount, 2);
+}
+
+}  // namespace
+}  // namespace kelvaro::test

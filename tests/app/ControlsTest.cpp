@@ -1,0 +1,166 @@
+// The side buttons and the new-game dialog: what each control changes, the
+// click every one of them plays, and options changed while a reply is due.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "AppTestSupport.h"
+#include "platform/video/Messages.h"
+#include "tests/game/Invariants.h"
+
+namespace kelvaro::test {
+namespace {
+
+TEST_F(AppTest, SceneryRunsThroughAll36BoardAndBackgroundPairs) {
+    std::set<std::pair<int, int>> seen;
+    for (int press = 1; press <= 36; ++press) {
+        ClickControl(ControlScenery);
+        EXPECT_EQ(app->lastEffect, EffectBtn);
+        seen.insert({display().backgroundIndex, display().boardIndex});
+        if (press == 6) {
+            EXPECT_EQ(display().backgroundIndex, 1);
+            EXPECT_EQ(display().boardIndex, 0);
+        }
+        if (press == 7) {
+            EXPECT_EQ(display().backgroundIndex, 1);
+            EXPECT_EQ(display().boardIndex, 1) << "the board changes fastest";
+        }
+        EXPECT_LT(display().boardIndex, 6);
+        EXPECT_LT(display().backgroundIndex, 6);
+    }
+    EXPECT_EQ(seen.size(), 36u);
+    EXPECT_EQ(display().backgroundIndex, 0);
+    EXPECT_EQ(display().boardIndex, 0);
+}
+
+struct CycleCase {
+    const char* name;
+    int control;
+    std::int32_t Display::*field;
+    std::vector<int> values;  // after each press, from the start value
+};
+
+class CycleTest : public AppTest, public ::testing::WithParamInterface<CycleCase> {};
+
+TEST_P(CycleTest, PressesCycleThroughTheChoices) {
+    const CycleCase& c = GetParam();
+    for (const int expected : c.values) {
+        ClickControl(c.control);
+        EXPECT_EQ(display().*c.field, expected);
+        EXPECT_EQ(app->lastEffect, EffectBtn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, CycleTest,
+    ::testing::Values(
+        CycleCase{"Difficulty", ControlDifficulty, &Display::difficulty, {2, 0, 1, 2}},
+        CycleCase{"PieceSet", ControlPieceSet, &Display::pieceSetIndex, {1, 2, 3, 0, 1}}),
+    CaseName());
+
+TEST_F(AppTest, EveryControlClicksWhetherOrNotItsActionIsAllowed) {
+    // Take-back with a reply pending and the first-mover options in
+    // two-player mode are refused, but still click.
+    const Square square = FaceDownOfSide(*app, +1);
+    ClickSquare(square.row, square.col);
+    app->PressControl(ControlNewGame);
+    app->PressControl(ControlTwoPlayers);
+    for (int row = 0; row < ControlCount; ++row) {
+        if (row == ControlExit) continue;
+        const int effects = app->effectsPlayed;
+        app->lastEffect = -1;
+        app->PressControl(row);
+        EXPECT_EQ(app->lastEffect, EffectBtn) << "row " << row;
+        EXPECT_GE(app->effectsPlayed, effects + 1) << "row " << row;
+    }
+    const int effects = app->effectsPlayed;
+    app->PressControl(ControlCount);
+    app->PressControl(-1);
+    EXPECT_EQ(app->effectsPlayed, effects) << "not controls";
+}
+
+TEST_F(AppTest, TheDialogOpensWithItsDefaultsAndSetsTheOptions) {
+    display().twoPlayerMode = 1;
+    display().humanFirst = 0;
+    ClickControl(ControlNewGame);
+    EXPECT_EQ(display().dialogState, 0);
+    EXPECT_EQ(display().twoPlayerMode, 0);
+    EXPECT_EQ(display().humanFirst, 1);
+
+    ClickControl(ControlComputerFirst);
+    EXPECT_EQ(display().humanFirst, 0);
+    ClickControl(ControlTwoPlayers);
+    EXPECT_EQ(display().twoPlayerMode, 1);
+    EXPECT_EQ(display().humanFirst, 1);
+    ClickControl(ControlComputerFirst);
+    EXPECT_EQ(display().humanFirst, 1) << "two players: the first mover stays";
+    ClickControl(ControlAgainstComputer);
+    ClickControl(ControlComputerFirst);
+    EXPECT_EQ(display().humanFirst, 0);
+    ClickControl(ControlHumanFirst);
+    EXPECT_EQ(display().humanFirst, 1);
+
+    // A right click closes the dialog; the options stay, no game starts.
+    ClickControl(ControlTwoPlayers);
+    const Square square = FaceDownOfSide(*app, -1);
+    app->OnRightButtonDown();
+    EXPECT_EQ(display().dialogState, -1);
+    EXPECT_EQ(display().twoPlayerMode, 1);
+    ClickSquare(square.row, square.col);
+    EXPECT_EQ(app->historyCount, 2) << "the running game went on";
+
+    ClickControl(ControlNewGame);
+    ClickControl(ControlStart);
+    EXPECT_EQ(display().dialogState, -1);
+    EXPECT_EQ(app->historyCount, 1);
+    EXPECT_TRUE(app->sidesUndecided);
+    app->OnRightButtonDown();
+    EXPECT_EQ(display().dialogState, -1);
+}
+
+TEST_F(AppTest, TheExitButtonAsksTheLoopToQuitWithCodeZero) {
+    ClickControl(ControlExit);
+    EXPECT_EQ(app->lastEffect, EffectBtn);
+    bool quit = false;
+    Message message;
+    while (PeekMessage(message, PeekRemove)) {
+        if (message.message == MsgQuit) {
+            quit = true;
+            EXPECT_EQ(message.wParam, 0u);
+        }
+    }
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(AppTest, SwitchingToTwoPlayersHoldsAPendingReplyAndSwitchingBackLetsItCome) {
+    const Square square = FaceDownOfSide(*app, +1);
+    ClickSquare(square.row, square.col);
+    app->PressControl(ControlTwoPlayers);
+    for (int tick = 0; tick < 5; ++tick) Tick();
+    EXPECT_EQ(app->historyCount, 2);
+    EXPECT_EQ(app->replyCountdown, ReplyTicks);
+    app->PressControl(ControlAgainstComputer);
+    TickUntilReplied();
+    EXPECT_EQ(app->historyCount, 3);
+    EXPECT_EQ(app->sideToMove, -app->computerSide);
+}
+
+TEST_F(AppTest, TheNewGameButtonInATwoPlayerGameLetsTheComputerReplyUnderTheDialog) {
+    app->PressControl(ControlTwoPlayers);
+    const Square square = FaceDownOfSide(*app, -1);
+    ClickSquare(square.row, square.col);
+    ASSERT_EQ(app->replyCountdown, ReplyTicks);
+    ClickControl(ControlNewGame);
+    EXPECT_EQ(display().twoPlayerMode, 0);
+    TickUntilReplied();
+    EXPECT_EQ(display().dialogState, 0);
+    EXPECT_EQ(app->historyCount, 3) << "the computer played for its side";
+    EXPECT_EQ(app->faceDownCount, Squares - 2);
+    EXPECT_TRUE(ScreenShowsBoard());
+    EXPECT_TRUE(testing::CheckInvariants(*app));
+}
+
+}  // namespace
+}  // namespace kelvaro::test

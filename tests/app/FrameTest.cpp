@@ -1,0 +1,161 @@
+// The frame update (what the drawing state shows) and the window: the
+// routing of messages to the handlers and the main loop.
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/MainWindow.h"
+#include "app/RenderFrame.h"
+#include "platform/video/Messages.h"
+#include "tests/game/Invariants.h"
+
+namespace kelvaro::test {
+namespace {
+
+TEST_F(AppTest, AFreshDealShowsEverySquareFaceDownAndNothingCaptured) {
+    app->RenderFrame();
+    for (const std::uint8_t cell : display().boardView) EXPECT_EQ(cell, BoardViewFaceDown);
+    for (const std::int8_t count : display().capturedCount) EXPECT_EQ(count, 0);
+    EXPECT_EQ(display().gameResult, 0) << "no result while the sides are undecided";
+}
+
+TEST_F(AppTest, ThePositionShownMarksEmptyFaceDownAndFaceUpSquares) {
+    SetPosition({"12 . d3 . . . . .", ". . . . . . . .", ". . . . . . . 7", ". . . . . . . 1"}, +1,
+                -1);
+    app->UpdateDrawingState();
+    EXPECT_EQ(display().boardView[0], 12);
+    EXPECT_EQ(display().boardView[1], BoardViewEmpty);
+    EXPECT_EQ(display().boardView[2], BoardViewFaceDown);
+    EXPECT_EQ(display().boardView[23], 7);
+    EXPECT_EQ(display().boardView[31], 1);
+    // Off the board: every piece but one kind 12, one kind 3, one 7, the 1.
+    const std::array<std::int8_t, KindCount> captured{0, 2, 1, 2, 2, 2, 4, 1, 2, 2, 2, 1, 2, 5};
+    EXPECT_EQ(display().capturedCount, captured);
+}
+
+TEST_F(AppTest, TheFrameShowsTheNewestSnapshotNotAPositionBeingTried) {
+    const Board recorded = app->board;
+    // As inside the computer's search: a trial flip on the live board.
+    app->board[1][1] = FaceUpCode(KindOf(app->board[1][1]));
+    app->RenderFrame();
+    EXPECT_EQ(display().boardView[9], BoardViewFaceDown);
+    app->board = recorded;
+}
+
+TEST_F(AppTest, AResultOnceShownStaysAfterATakeBack) {
+    SetPosition({". 4 . . . . . .", "12 . . . . . . .", ". . . . . . . .", ". . . . . . . 14"}, +1,
+                -1);
+    app->PressControl(ControlTwoPlayers);
+    const std::array<std::array<int, 4>, 3> plies{{{3, 7, 3, 6}, {0, 1, 1, 1}, {1, 0, 1, 1}}};
+    for (const auto& [fromRow, fromCol, toRow, toCol] : plies) {
+        ClickSquare(fromRow, fromCol);
+        ClickSquare(toRow, toCol);
+    }
+    ASSERT_EQ(app->historyCount, 4) << "the last ply took side -1's last piece";
+    app->UpdateDrawingState();
+    ASSERT_EQ(display().gameResult, ResultHumanWon);
+    app->PressControl(ControlTakeBack);
+    ASSERT_EQ(app->board[0][1], FaceUpCode(4));
+    app->RenderFrame();
+    EXPECT_EQ(display().boardView[1], 4);
+    EXPECT_NE(display().gameResult, 0);
+    // A click on the board starts a new game.
+    ClickSquare(2, 2);
+    EXPECT_EQ(display().gameResult, 0);
+    EXPECT_EQ(app->faceDownCount, Squares);
+}
+
+class WindowRoutingTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        theApp = app.get();
+    }
+    LResult Send(std::uint32_t message, WParam wParam = 0, LParam lParam = 0) {
+        return SendMessage(window, message, wParam, lParam);
+    }
+    LResult SendAtSquare(std::uint32_t message, int row, int col) {
+        const ScreenPoint point = SquarePoint(row, col);
+        return Send(message, 0,
+                    MakePointLParam(static_cast<std::uint32_t>(point.x),
+                                    static_cast<std::uint32_t>(point.y)));
+    }
+};
+
+TEST_F(WindowRoutingTest, MouseMessagesAndTicksReachTheHandlers) {
+    const Square square = FaceDownOfSide(*app, +1);
+    SendAtSquare(MsgMouseMove, square.row, square.col);
+    EXPECT_EQ(display().hoverRow, square.row);
+    EXPECT_EQ(display().hoverCol, square.col);
+    SendAtSquare(MsgLeftButtonDown, square.row, square.col);
+    EXPECT_EQ(app->historyCount, 1) << "a press does nothing of the game's own";
+    SendAtSquare(MsgLeftButtonUp, 0, 0);
+    EXPECT_EQ(app->historyCount, 2) << "the release acts on the hovered square";
+    EXPECT_FALSE(app->IsFaceDown(square.row, square.col));
+    Send(MsgTimer, ReplyTimerId);
+    Send(MsgTimer, 99);
+    EXPECT_EQ(app->historyCount, 3) << "ticks of any timer count";
+
+    const Square next = FaceDownOfSide(*app, -1);
+    SendAtSquare(MsgMouseMove, next.row, next.col);
+    SendAtSquare(MsgLeftButtonDoubleClick, next.row, next.col);
+    EXPECT_EQ(app->historyCount, 4);
+
+    app->PressControl(ControlNewGame);
+    Send(MsgRightButtonDown);
+    EXPECT_EQ(display().dialogState, -1);
+    Send(MsgKeyDown, KeySpace);
+    EXPECT_EQ(app->historyCount, 4) << "keys do nothing";
+}
+
+TEST_F(WindowRoutingTest, CursorAndActivationAreAnsweredWithoutTheDefault) {
+    EXPECT_EQ(Send(MsgSetCursor), 1);
+    EXPECT_EQ(Send(MsgActivate, ActivateInactive), 0);
+    EXPECT_EQ(appActive, 0);
+    EXPECT_EQ(Send(MsgActivate, ActivateActive), 0);
+    EXPECT_EQ(appActive, 1);
+}
+
+TEST_F(WindowRoutingTest, BeforeTheAppIsSetMessagesGetTheDefaultOnly) {
+    theApp = nullptr;
+    const int effects = app->effectsPlayed;
+    SendAtSquare(MsgMouseMove, 1, 1);
+    SendAtSquare(MsgLeftButtonUp, 1, 1);
+    EXPECT_EQ(display().hoverRow, -1);
+    EXPECT_EQ(app->historyCount, 1);
+    EXPECT_EQ(app->effectsPlayed, effects);
+}
+
+TEST_F(WindowRoutingTest, TheLoopHandlesWaitingMessagesThenEndsWithTheQuitCode) {
+    Message message;
+    while (PeekMessage(message, PeekRemove)) {
+    }
+    appActive = 1;
+    const ScreenPoint point = SquarePoint(2, 3);
+    PostMessage(
+        window, MsgMouseMove, 0,
+        MakePointLParam(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y)));
+    PostQuitMessage(7);
+    EXPECT_EQ(RunMainLoop(), 7);
+    EXPECT_EQ(display().hoverRow, 2);
+    EXPECT_EQ(display().hoverCol, 3);
+    appActive = 0;
+}
+
+TEST_F(WindowRoutingTest, ClosingTheWindowStopsTheTimerAndQuitsWithZero) {
+    DestroyWindow(window);
+    window = CreateMainWindow();  // for TearDown
+    theApp = nullptr;
+    bool quit = false;
+    Message message;
+    while (PeekMessage(message, PeekRemove)) {
+        if (message.message == MsgQuit) {
+            quit = true;
+            EXPECT_EQ(message.wParam, 0u);
+        }
+    }
+    EXPECT_TRUE(quit);
+}
+
+}  // namespace
+}  // namespace kelvaro::test

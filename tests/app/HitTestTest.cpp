@@ -1,0 +1,132 @@
+// What lies under the pointer: the side buttons, the dialog's controls and
+// the board squares, edges excluded, and the dialog shutting out the rest.
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/HitTest.h"
+#include "tests/game/Invariants.h"
+
+namespace kelvaro::test {
+namespace {
+
+struct EdgeCase {
+    const char* name;
+    int x, y;
+};
+
+// Points on the bounding lines of controls and squares, and in the gaps
+// between squares: none of them hits anything.
+class EdgePointTest : public AppTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(EdgePointTest, HitsNothing) {
+    const EdgeCase& c = GetParam();
+    MoveTo(c.x, c.y);
+    EXPECT_EQ(display().hoverButton, -1);
+    EXPECT_EQ(display().hoverRow, -1);
+    EXPECT_EQ(display().cursorShape, 0);
+    EXPECT_EQ(display().cursorX, c.x);
+    EXPECT_EQ(display().cursorY, c.y);
+    // A click there changes nothing either.
+    const Board before = app->board;
+    const int effects = app->effectsPlayed;
+    app->OnLeftButtonUp();
+    EXPECT_EQ(app->board, before);
+    EXPECT_EQ(app->effectsPlayed, effects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, EdgePointTest,
+    ::testing::Values(EdgeCase{"ButtonLeftEdge", 517, 186}, EdgeCase{"ButtonRightEdge", 624, 186},
+                      EdgeCase{"ButtonTopEdge", 570, 171}, EdgeCase{"ButtonBottomEdge", 570, 201},
+                      EdgeCase{"ExitBottomEdge", 570, 457}, EdgeCase{"SquareLeftEdge", 60, 148},
+                      EdgeCase{"SquareRightEdge", 100, 148}, EdgeCase{"SquareTopEdge", 80, 126},
+                      EdgeCase{"SquareBottomEdge", 80, 170},
+                      EdgeCase{"BetweenFirstColumns", 104, 148},
+                      EdgeCase{"BetweenFirstRows", 80, 178},
+                      EdgeCase{"LastSquareRightEdge", 436, 328},
+                      EdgeCase{"FarOffScreen", 65535, 65535}, EdgeCase{"Origin", 0, 0}),
+    CaseName());
+
+TEST(HitTest, GapsBetweenSquaresAndTheFirstSquaresExtent) {
+    for (int x = 100; x <= 108; ++x) EXPECT_EQ(HitSquare(x, 148).row, -1) << "x " << x;
+    for (int y = 170; y <= 186; ++y) EXPECT_EQ(HitSquare(80, y).row, -1) << "y " << y;
+    for (const auto& [x, y] : {std::pair{61, 127}, {99, 127}, {61, 169}, {99, 169}}) {
+        const Square square = HitSquare(x, y);
+        EXPECT_EQ(square.row, 0) << x << "," << y;
+        EXPECT_EQ(square.col, 0) << x << "," << y;
+    }
+    EXPECT_EQ(HitSquare(416, 328).row, 3);
+    EXPECT_EQ(HitSquare(416, 328).col, 7);
+}
+
+TEST(HitTest, ControlsJustInsideTheirEdgesAndOnlyInTheirMode) {
+    for (int row = 0; row < ControlCount; ++row) {
+        const ControlRect rect = ControlScreenRect(row);
+        const bool dialog = row >= FirstDialogControl;
+        EXPECT_EQ(HitControl(rect.left + 1, rect.top + 1, dialog), row);
+        EXPECT_EQ(HitControl(rect.right - 1, rect.bottom - 1, dialog), row);
+        EXPECT_EQ(HitControl(rect.left, rect.top + 1, dialog), -1);
+        EXPECT_EQ(HitControl(rect.right - 1, rect.bottom, dialog), -1);
+        EXPECT_EQ(HitControl(rect.left + 1, rect.top + 1, !dialog), -1) << "row " << row;
+    }
+}
+
+TEST_F(AppTest, HoverMarksSquaresAndButtons) {
+    MoveTo(80 + 48 * 5, 148 + 60 * 2);
+    EXPECT_EQ(display().hoverRow, 2);
+    EXPECT_EQ(display().hoverCol, 5);
+    EXPECT_EQ(display().cursorShape, 1);
+    EXPECT_EQ(display().hoverButton, -1);
+    const ScreenPoint exit = ControlPoint(ControlExit);
+    MoveTo(exit.x, exit.y);
+    EXPECT_EQ(display().hoverButton, ControlExit);
+    EXPECT_EQ(display().hoverRow, -1);
+    EXPECT_EQ(display().cursorShape, 1);
+}
+
+TEST_F(AppTest, TheDialogShutsOutTheBoardAndTheSideButtons) {
+    ClickControl(ControlNewGame);
+    ASSERT_EQ(display().dialogState, 0);
+    const ScreenPoint square = SquarePoint(1, 1);
+    MoveTo(square.x, square.y);
+    EXPECT_EQ(display().hoverRow, -1);
+    EXPECT_EQ(display().cursorShape, 0);
+    const ScreenPoint takeBack = ControlPoint(ControlTakeBack);
+    MoveTo(takeBack.x, takeBack.y);
+    EXPECT_EQ(display().hoverButton, -1);
+
+    const Board before = app->board;
+    const int effects = app->effectsPlayed;
+    ClickSquare(1, 1);
+    app->TryFlip();
+    EXPECT_EQ(app->board, before);
+    EXPECT_EQ(app->effectsPlayed, effects);
+    EXPECT_EQ(app->historyCount, 1);
+
+    // The dialog's own controls are live.
+    const ScreenPoint twoPlayers = ControlPoint(ControlTwoPlayers);
+    MoveTo(twoPlayers.x, twoPlayers.y);
+    EXPECT_EQ(display().hoverButton, ControlTwoPlayers);
+    EXPECT_EQ(display().cursorShape, 1);
+}
+
+TEST_F(AppTest, AFinishedGameRestartsOnAClickEvenUnderTheDialog) {
+    const Square first = FaceDownOfSide(*app, +1);
+    ClickSquare(first.row, first.col);
+    TickUntilReplied();
+    ASSERT_EQ(app->historyCount, 3);
+    ClickControl(ControlNewGame);
+    display().gameResult = ResultHumanLost;
+
+    ClickSquare(2, 2);
+    EXPECT_EQ(display().gameResult, 0);
+    EXPECT_EQ(app->historyCount, 1);
+    EXPECT_TRUE(app->sidesUndecided);
+    EXPECT_EQ(app->faceDownCount, Squares);
+    EXPECT_EQ(display().dialogState, 0) << "the dialog stays shown";
+    EXPECT_TRUE(testing::CheckInvariants(*app));
+}
+
+}  // namespace
+}  // namespace kelvaro::test

@@ -1,0 +1,151 @@
+// Whole games played by pointer events and timer ticks alone, and a storm of
+// random events of every kind: the invariants hold between events and the
+// screen always shows the position being played.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "AppTestSupport.h"
+#include "platform/video/Messages.h"
+#include "tests/game/Invariants.h"
+
+namespace kelvaro::test {
+namespace {
+
+constexpr int MaxActions = 4000;
+
+class WholeGameTest : public AppTest {
+  protected:
+    // The checks that hold between any two events.
+    void CheckBetweenEvents(int event) {
+        ASSERT_TRUE(testing::CheckInvariants(*app)) << "after event " << event;
+        ASSERT_TRUE(ScreenShowsBoard()) << "after event " << event;
+        const Display& d = display();
+        ASSERT_TRUE(d.selectedRow == -1 || OnBoard(d.selectedRow, d.selectedCol));
+        ASSERT_TRUE(d.hoverRow == -1 || OnBoard(d.hoverRow, d.hoverCol));
+        ASSERT_GE(d.hoverButton, -1);
+        ASSERT_LT(d.hoverButton, ControlCount);
+        ASSERT_GE(app->replyCountdown, 0);
+        ASSERT_LE(app->replyCountdown, ReplyTicks);
+    }
+
+    // The frame shows exactly the live board.
+    void CheckFrame() {
+        app->RenderFrame();
+        for (int square = 0; square < Squares; ++square) {
+            const PieceCode cell = app->board[square / Cols][square % Cols];
+            const int expected = !IsOccupied(cell)      ? BoardViewEmpty
+                                 : IsFaceDownCode(cell) ? BoardViewFaceDown
+                                                        : KindOf(cell);
+            ASSERT_EQ(display().boardView[static_cast<std::size_t>(square)], expected)
+                << "square " << square;
+        }
+    }
+
+    // Plays until the game has a result: the human (or both players) by
+    // events, the computer on ticks. The number of actions it took.
+    int PlayToTheEnd(std::uint32_t seed) {
+        EventPlayer player(seed);
+        int action = 0;
+        for (; action < MaxActions && display().gameResult == 0; ++action) {
+            if (display().twoPlayerMode == 0 && app->replyCountdown > 0) {
+                Tick();
+            } else if (!player.PlayOne(*app)) {
+                ADD_FAILURE() << "the side to act has nothing to do";
+                break;
+            }
+            app->UpdateDrawingState();
+            CheckBetweenEvents(action);
+            if (HasFatalFailure()) break;
+            if (action % 64 == 0) CheckFrame();
+        }
+        RecordProperty("actions", action);
+        return action;
+    }
+
+    // A side without pieces left, face up or down.
+    bool SideIsGone(int side) const {
+        for (const auto& row : app->board) {
+            for (const PieceCode cell : row) {
+                if (IsOccupied(cell) && SideOfKind(KindOf(cell)) == side) return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(WholeGameTest, AGameAgainstTheComputerEndsWithAWinner) {
+    PlayToTheEnd(11);
+    ASSERT_NE(display().gameResult, 0);
+    const int loser =
+        display().gameResult == ResultHumanLost ? -app->computerSide : app->computerSide;
+    // The human's win may also come from a computer with nothing to play.
+    if (display().gameResult == ResultHumanLost || app->GameResult() != 0) {
+        EXPECT_TRUE(SideIsGone(loser));
+    }
+    // A click anywhere starts the next game.
+    ClickAt(300, 20);
+    EXPECT_EQ(display().gameResult, 0);
+    EXPECT_EQ(app->historyCount, 1);
+}
+
+TEST_F(WholeGameTest, AGameBetweenTwoPlayersEndsWithOneSideGone) {
+    app->PressControl(ControlTwoPlayers);
+    PlayToTheEnd(23);
+    ASSERT_NE(display().gameResult, 0);
+    EXPECT_TRUE(SideIsGone(+1) || SideIsGone(-1));
+}
+
+// Where random pointer events land: mostly on something that reacts.
+ScreenPoint RandomPoint(std::mt19937& random) {
+    const int where = std::uniform_int_distribution<int>(0, 9)(random);
+    if (where < 5) {
+        return SquarePoint(std::uniform_int_distribution<int>(0, Rows - 1)(random),
+                           std::uniform_int_distribution<int>(0, Cols - 1)(random));
+    }
+    if (where < 7) {
+        int row = std::uniform_int_distribution<int>(0, ControlCount - 1)(random);
+        if (row == ControlExit) row = ControlScenery;
+        return ControlPoint(row);
+    }
+    return {std::uniform_int_distribution<int>(0, 700)(random),
+            std::uniform_int_distribution<int>(0, 520)(random)};
+}
+
+TEST_F(WholeGameTest, AStormOfRandomEventsNeverBreaksTheGame) {
+    std::mt19937 random(2024);
+    EventPlayer player(5);
+    constexpr int Events = 3000;
+    for (int event = 0; event < Events; ++event) {
+        const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+        if (kind < 30) {
+            const ScreenPoint point = RandomPoint(random);
+            MoveTo(point.x, point.y);
+        } else if (kind < 50) {
+            app->OnLeftButtonUp();
+        } else if (kind < 55) {
+            app->TryFlip();
+        } else if (kind < 60) {
+            app->OnRightButtonDown();
+        } else if (kind < 80) {
+            Tick();
+        } else if (kind < 90) {
+            player.PlayOne(*app);
+        } else {
+            app->PressControl(std::uniform_int_distribution<int>(0, ControlCount - 1)(random));
+        }
+        if (event % 4 == 0) app->UpdateDrawingState();
+        CheckBetweenEvents(event);
+        if (HasFatalFailure()) return;
+        if (event % 250 == 0) {
+            CheckFrame();
+            Message message;  // quit requests from the exit button
+            while (PeekMessage(message, PeekRemove)) {
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::test
