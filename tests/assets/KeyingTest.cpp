@@ -21,7 +21,8 @@ Picture CaptureRow(const std::vector<std::pair<Rgb, int>>& pixels, std::optional
     cairo_surface_flush(canvas.Surface());
     auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(canvas.Surface()));
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const auto [c, a] = pixels[i];
+        const Rgb c = pixels[i].first;
+        const int a = pixels[i].second;
         const auto pre = [a](int v) { return static_cast<std::uint32_t>((v * a + 127) / 255); };
         row[i] =
             (static_cast<std::uint32_t>(a) << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);

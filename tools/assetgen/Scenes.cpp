@@ -42,6 +42,21 @@ void Disc(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha = 
     cairo_fill(cr);
 }
 
+// Scattered dots, such as stars or snowflakes, across the canvas between
+// two heights. Every random draw is its own statement: the order of
+// evaluation of a call's arguments is unspecified, and the pictures must
+// come out the same whichever compiler built the generator.
+void Specks(cairo_t* cr, Random& random, int count, double top, double bottom, double minRadius,
+            double maxRadius, Rgb colour, double minAlpha, double maxAlpha) {
+    for (int i = 0; i < count; ++i) {
+        const double x = random.Range(0, kW);
+        const double y = random.Range(top, bottom);
+        const double radius = random.Range(minRadius, maxRadius);
+        const double alpha = random.Range(minAlpha, maxAlpha);
+        Disc(cr, x, y, radius, colour, alpha);
+    }
+}
+
 // Fills the land below a skyline given by height(x), shaded from the top
 // colour at topY to the bottom colour at the foot of the canvas.
 void Land(cairo_t* cr, const std::function<double(double)>& height, double topY, Rgb top,
@@ -84,10 +99,7 @@ void Dusk(cairo_t* cr) {
     Glow(cr, 250, 330, 260, Rgb{255, 220, 150}, 0.7);
     Disc(cr, 250, 330, 34, Rgb{255, 236, 190});
     Random random(7);
-    for (int i = 0; i < 60; ++i) {
-        Disc(cr, random.Range(0, kW), random.Range(0, 150), random.Range(0.5, 1.3),
-             Rgb{255, 240, 230}, random.Range(0.3, 0.8));
-    }
+    Specks(cr, random, 60, 0, 150, 0.5, 1.3, Rgb{255, 240, 230}, 0.3, 0.8);
     Ridge(cr, 300, 70, 160, 201, Rgb{168, 96, 140}, Rgb{120, 70, 120});
     Ridge(cr, 350, 60, 120, 202, Rgb{110, 62, 112}, Rgb{78, 44, 96});
     Ridge(cr, 400, 50, 90, 203, Rgb{68, 38, 84}, Rgb{46, 26, 64});
@@ -97,11 +109,8 @@ void Dusk(cairo_t* cr) {
 void NightSea(cairo_t* cr) {
     Sky(cr, {{0.0, {6, 10, 34}}, {0.55, {26, 44, 96}}, {0.7, {52, 72, 124}}});
     Random random(11);
-    for (int i = 0; i < 260; ++i) {
-        const double size = random.Unit() < 0.9 ? random.Range(0.4, 1.0) : random.Range(1.2, 1.9);
-        Disc(cr, random.Range(0, kW), random.Range(0, 330), size, Rgb{236, 240, 255},
-             random.Range(0.35, 1.0));
-    }
+    Specks(cr, random, 234, 0, 330, 0.4, 1.0, Rgb{236, 240, 255}, 0.35, 1.0);
+    Specks(cr, random, 26, 0, 330, 1.2, 1.9, Rgb{236, 240, 255}, 0.5, 1.0);
     Glow(cr, 470, 120, 120, Rgb{200, 214, 255}, 0.45);
     Disc(cr, 470, 120, 30, Rgb{244, 242, 226});
     Disc(cr, 480, 112, 6, Rgb{214, 210, 190}, 0.6);
@@ -124,7 +133,9 @@ void NightSea(cairo_t* cr) {
     }
     for (int i = 0; i < 120; ++i) {
         const double y = random.Range(340, kH);
-        cairo_rectangle(cr, random.Range(0, kW), y, random.Range(8, 30), 1);
+        const double x = random.Range(0, kW);
+        const double len = random.Range(8, 30);
+        cairo_rectangle(cr, x, y, len, 1);
         SetColour(cr, Rgb{120, 150, 210}, 0.25);
         cairo_fill(cr);
     }
@@ -153,15 +164,18 @@ void AutumnWood(cairo_t* cr) {
         const double ground = 320 + row * 60;
         for (int i = 0; i < 12 - row * 2; ++i) {
             const double x = random.Range(0, kW);
-            Tree(cr, x, ground, 110 + row * 40 + random.Range(-15, 15), foliage[random.Next() % 5],
-                 random);
+            const double height = 110 + row * 40 + random.Range(-15, 15);
+            const Rgb leaves = foliage[random.Next() % 5];
+            Tree(cr, x, ground, height, leaves, random);
         }
         Hill(cr, ground + 8, 6, row * 1.7, Rgb{150, 92, 52}, Rgb{110, 64, 36});
     }
     // Leaves drifting down.
     for (int i = 0; i < 90; ++i) {
         SavedState state(cr);
-        cairo_translate(cr, random.Range(0, kW), random.Range(0, kH));
+        const double x = random.Range(0, kW);
+        const double y = random.Range(0, kH);
+        cairo_translate(cr, x, y);
         cairo_rotate(cr, random.Range(0, kPi));
         cairo_scale(cr, 4.0, 2.0);
         cairo_new_path(cr);
@@ -211,21 +225,27 @@ void Pine(cairo_t* cr, double x, double groundY, double height) {
     }
 }
 
+// Pines scattered along a slope a little below groundY.
+void PineRow(cairo_t* cr, Random& random, int count, double groundY, double minHeight,
+             double maxHeight) {
+    for (int i = 0; i < count; ++i) {
+        const double x = random.Range(0, kW);
+        const double ground = groundY + random.Range(0, 20);
+        const double height = random.Range(minHeight, maxHeight);
+        Pine(cr, x, ground, height);
+    }
+}
+
 void Winter(cairo_t* cr) {
     Sky(cr, {{0.0, {120, 156, 204}}, {0.6, {206, 222, 240}}, {1.0, {236, 242, 250}}});
     Ridge(cr, 290, 60, 140, 401, Rgb{196, 210, 232}, Rgb{170, 188, 216});
     Random random(29);
     Hill(cr, 340, 18, 0.4, Rgb{230, 238, 248}, Rgb{200, 214, 234});
-    for (int i = 0; i < 14; ++i)
-        Pine(cr, random.Range(0, kW), 350 + random.Range(0, 20), random.Range(50, 80));
+    PineRow(cr, random, 14, 350, 50, 80);
     Hill(cr, 400, 16, 2.2, Rgb{244, 248, 254}, Rgb{206, 220, 238});
-    for (int i = 0; i < 8; ++i)
-        Pine(cr, random.Range(0, kW), 420 + random.Range(0, 20), random.Range(80, 120));
+    PineRow(cr, random, 8, 420, 80, 120);
     Hill(cr, 452, 10, 4.1, Rgb{252, 253, 255}, Rgb{220, 230, 244});
-    for (int i = 0; i < 220; ++i) {
-        Disc(cr, random.Range(0, kW), random.Range(0, kH), random.Range(0.8, 2.2),
-             Rgb{255, 255, 255}, random.Range(0.5, 0.95));
-    }
+    Specks(cr, random, 220, 0, kH, 0.8, 2.2, Rgb{255, 255, 255}, 0.5, 0.95);
 }
 
 // A fair-weather cloud: puffs heaped along a flat base, shaded underneath.
@@ -251,19 +271,27 @@ void Meadow(cairo_t* cr) {
     Sky(cr, {{0.0, {70, 140, 214}}, {0.6, {166, 206, 240}}, {0.75, {210, 232, 246}}});
     Glow(cr, 470, 40, 180, Rgb{255, 250, 220}, 0.7);
     Random random(31);
-    for (int i = 0; i < 7; ++i)
-        Cloud(cr, random.Range(20, 470), random.Range(50, 230), random.Range(16, 28), random);
+    for (int i = 0; i < 7; ++i) {
+        const double x = random.Range(20, 470);
+        const double y = random.Range(50, 230);
+        const double size = random.Range(16, 28);
+        Cloud(cr, x, y, size, random);
+    }
     Hill(cr, 300, 22, 0.9, Rgb{120, 176, 96}, Rgb{96, 150, 78});
     // A line of copses along the middle hill.
-    for (int i = 0; i < 9; ++i)
-        Tree(cr, 20 + i * 75 + random.Range(-20, 20), 352, random.Range(50, 75), Rgb{60, 124, 56},
-             random);
+    for (int i = 0; i < 9; ++i) {
+        const double x = 20 + i * 75 + random.Range(-20, 20);
+        const double height = random.Range(50, 75);
+        Tree(cr, x, 352, height, Rgb{60, 124, 56}, random);
+    }
     Hill(cr, 350, 20, 2.6, Rgb{104, 170, 74}, Rgb{72, 136, 56});
     Hill(cr, 410, 18, 4.4, Rgb{88, 160, 64}, Rgb{58, 122, 46});
     const Rgb petals[] = {{255, 255, 255}, {255, 214, 60}, {240, 120, 160}, {190, 140, 230}};
     for (int i = 0; i < 260; ++i) {
         const double y = random.Range(330, kH);
-        Disc(cr, random.Range(0, kW), y, 0.8 + (y - 330) / 90.0, petals[random.Next() % 4], 0.9);
+        const double x = random.Range(0, kW);
+        const Rgb petal = petals[random.Next() % 4];
+        Disc(cr, x, y, 0.8 + (y - 330) / 90.0, petal, 0.9);
     }
 }
 
