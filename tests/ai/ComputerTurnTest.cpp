@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <random>
 
 #include "ai/FlipChoice.h"
@@ -30,6 +31,10 @@ struct DecisionCase {
     int piecesOnBoard;
     TurnChoice expected;
 };
+
+void PrintTo(const DecisionCase& decision, std::ostream* out) {
+    *out << decision.name;
+}
 
 class DecideActionTable : public ::testing::TestWithParam<DecisionCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,10 @@ struct BadArguments {
     std::vector<std::string> args;
     const char* key;  // what the message must name
 };
+
+void PrintTo(const BadArguments& arguments, std::ostream* out) {
+    *out << arguments.name;
+}
 
 class SelfPlayBadArguments : public ::testing::TestWithParam<BadArguments> {};
 
