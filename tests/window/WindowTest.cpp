@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -85,7 +86,9 @@ class GameWindowTest : public ::testing::Test {
         options.environment = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}};
         options.unset = {"SDL_VIDEODRIVER"};
         options.folder = emptyFolder;
-        game = Spawn({KELVARO_GAME_PROGRAM}, options);
+        // KELVARO_GAME names another copy of the program, such as an installed one.
+        const char* program = std::getenv("KELVARO_GAME");
+        game = Spawn({program != nullptr ? program : KELVARO_GAME_PROGRAM}, options);
         ASSERT_GT(game, 0);
     }
 

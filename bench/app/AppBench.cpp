@@ -1,0 +1,86 @@
+// One whole frame of the game as the main loop renders it: the newest
+// position copied into the drawing state, the scene drawn from the real
+// pictures and presented, with frame pacing off so the figure is the work
+// alone. Headless on SDL's offscreen video driver unless SDL_VIDEODRIVER
+// says otherwise.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "game/Random.h"
+#include "platform/video/Screen.h"
+
+namespace kelvaro {
+namespace {
+
+class RunningGame {
+  public:
+    RunningGame() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SetScreenFramePacing(false);
+        std::filesystem::current_path(KELVARO_ASSET_DIR);
+        SetClockOverride(1700000000u);
+        window_ = CreateMainWindow();
+        app = std::make_unique<App>(window_);
+    }
+    ~RunningGame() {
+        app.reset();
+        DestroyWindow(window_);
+        ClearClockOverride();
+    }
+
+    // A game some way in: ten flips each, the computer replying on ticks.
+    void PlayIntoTheMiddle() {
+        for (int flip = 0; flip < 10; ++flip) {
+            for (int square = 0; square < 32; ++square) {
+                if (!app->IsFaceDown(square / 8, square % 8)) continue;
+                const ScreenPoint point = CellCentre(square / 8, square % 8);
+                app->OnMouseMove(static_cast<std::uint32_t>(point.x),
+                                 static_cast<std::uint32_t>(point.y));
+                app->TryFlip();
+                break;
+            }
+            app->OnTimer();
+            app->OnTimer();
+        }
+        app->OnMouseMove(300, 420);
+    }
+
+    std::unique_ptr<App> app;
+
+  private:
+    WindowHandle window_ = nullptr;
+};
+
+void RenderFrameAtTheDeal(benchmark::State& state) {
+    RunningGame game;
+    for (auto _ : state) game.app->RenderFrame();
+}
+BENCHMARK(RenderFrameAtTheDeal)->Unit(benchmark::kMicrosecond);
+
+void RenderFrameInTheMiddleGame(benchmark::State& state) {
+    RunningGame game;
+    game.PlayIntoTheMiddle();
+    for (auto _ : state) game.app->RenderFrame();
+}
+BENCHMARK(RenderFrameInTheMiddleGame)->Unit(benchmark::kMicrosecond);
+
+// The frame update alone, without drawing: what the loop adds to the scene.
+void UpdateDrawingState(benchmark::State& state) {
+    RunningGame game;
+    game.PlayIntoTheMiddle();
+    for (auto _ : state) {
+        game.app->UpdateDrawingState();
+        benchmark::DoNotOptimize(game.app->display->boardView);
+    }
+}
+BENCHMARK(UpdateDrawingState);
+
+}  // namespace
+}  // namespace kelvaro
