@@ -97,14 +97,15 @@ TEST_F(WholeGameTest, AGameBetweenTwoPlayersEndsWithOneSideGone) {
     EXPECT_TRUE(SideIsGone(+1) || SideIsGone(-1));
 }
 
-// Where random pointer events land: mostly on something that reacts.
+// Where random pointer events land: mostly on the board, sometimes on a
+// control, sometimes anywhere at all.
 ScreenPoint RandomPoint(std::mt19937& random) {
-    const int where = std::uniform_int_distribution<int>(0, 9)(random);
-    if (where < 5) {
+    const int where = std::uniform_int_distribution<int>(0, 19)(random);
+    if (where < 12) {
         return SquarePoint(std::uniform_int_distribution<int>(0, Rows - 1)(random),
                            std::uniform_int_distribution<int>(0, Cols - 1)(random));
     }
-    if (where < 7) {
+    if (where < 14) {
         int row = std::uniform_int_distribution<int>(0, ControlCount - 1)(random);
         if (row == ControlExit) row = ControlScenery;
         return ControlPoint(row);
@@ -116,22 +117,22 @@ ScreenPoint RandomPoint(std::mt19937& random) {
 TEST_F(WholeGameTest, AStormOfRandomEventsNeverBreaksTheGame) {
     std::mt19937 random(2024);
     EventPlayer player(5);
-    constexpr int Events = 3000;
+    constexpr int Events = 12000;
     for (int event = 0; event < Events; ++event) {
         const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-        if (kind < 30) {
+        if (kind < 25) {
             const ScreenPoint point = RandomPoint(random);
             MoveTo(point.x, point.y);
-        } else if (kind < 50) {
+        } else if (kind < 45) {
             app->OnLeftButtonUp();
-        } else if (kind < 55) {
+        } else if (kind < 50) {
             app->TryFlip();
-        } else if (kind < 60) {
+        } else if (kind < 53) {
             app->OnRightButtonDown();
-        } else if (kind < 80) {
+        } else if (kind < 75) {
             Tick();
-        } else if (kind < 90) {
-            player.PlayOne(*app);
+        } else if (kind < 97) {
+            player.PlayOne(*app);  // whoever is to act, as a player would
         } else {
             app->PressControl(std::uniform_int_distribution<int>(0, ControlCount - 1)(random));
         }

@@ -83,7 +83,12 @@ class GameWindowTest : public ::testing::Test {
 
     void StartGame() {
         SpawnOptions options;
-        options.environment = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}};
+        // In a sanitizer build, leaks are looked for in our code, not in the
+        // system libraries below the video library.
+        options.environment = {
+            {"DISPLAY", display},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"LSAN_OPTIONS", "suppressions=" KELVARO_LSAN_SUPPRESSIONS ":print_suppressions=0"}};
         options.unset = {"SDL_VIDEODRIVER"};
         options.folder = emptyFolder;
         // KELVARO_GAME names another copy of the program, such as an installed one.
