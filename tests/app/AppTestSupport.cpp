@@ -42,9 +42,7 @@ void AppTest::TearDown() {
     theApp = nullptr;
     app.reset();
     DestroyWindow(window);
-    Message message;
-    while (PeekMessage(message, PeekRemove)) {
-    }
+    TakeQuitCode();
     ClearClockOverride();
 }
 
@@ -111,6 +109,15 @@ void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int co
                << "the newest snapshot (" << app->historyCount << " held) is not the board";
     }
     return ::testing::AssertionSuccess();
+}
+
+std::optional<int> TakeQuitCode() {
+    std::optional<int> code;
+    Message message;
+    while (PeekMessage(message, PeekRemove)) {
+        if (message.message == MsgQuit) code = static_cast<int>(message.wParam);
+    }
+    return code;
 }
 
 Square FaceDownOfSide(const Game& game, int side) {

@@ -11,20 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "tests/game/CaseName.h"
 #include "tests/game/Positions.h"
 
 namespace kelvaro::test {
 
-// Names each case of a parameterised test after its `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
-        return testCase.param.name;
-    }
-};
+using testing::CaseName;
 
 // A clock reading that fixes the deals and the computer's coin tosses.
 inline constexpr std::uint32_t FixedClock = 1700000000u;
@@ -66,6 +62,10 @@ class AppTest : public ::testing::Test {
   private:
     static std::string* assetFolder;
 };
+
+// Empties the message queue; the exit code of the quit request found in it,
+// if there was one.
+std::optional<int> TakeQuitCode();
 
 // A face-down square holding a piece of `side` (the deal is known to tests).
 Square FaceDownOfSide(const Game& game, int side);

@@ -164,36 +164,50 @@ TEST_F(AppTest, TheComputerOpensWhenTheHumanIsSecond) {
     EXPECT_TRUE(testing::CheckInvariants(*app));
 }
 
-TEST_F(AppTest, NoReplyComesAfterTheHumanTookTheLastPiece) {
-    // The human's capture ends the game; even with no frame in between, the
-    // tick that would bring the reply finds the game over.
-    SetPosition({"12 4 . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."}, +1,
-                -1);
-    ClickSquare(0, 0);
-    ClickSquare(0, 1);
+struct LastMoveCase {
+    const char* name;
+    testing::BoardRows rows;  // the human plays side +1 and is to move
+    int fromRow, fromCol, toRow, toCol;
+};
+
+// The human's move leaves the computer without a reply: the game ends with
+// the human as winner and the board stays as the human left it.
+class LastMoveTest : public AppTest, public ::testing::WithParamInterface<LastMoveCase> {};
+
+TEST_P(LastMoveTest, EndsTheGameWithoutAReply) {
+    const LastMoveCase& c = GetParam();
+    SetPosition(c.rows, +1, -1);
+    ClickSquare(c.fromRow, c.fromCol);
+    ClickSquare(c.toRow, c.toCol);
     ASSERT_EQ(app->replyCountdown, ReplyTicks);
-    const Board won = app->board;
+    const Board left = app->board;
     Tick();
     Tick();
     EXPECT_EQ(display().gameResult, ResultHumanWon);
-    EXPECT_EQ(app->board, won);
+    EXPECT_EQ(app->board, left);
     EXPECT_EQ(app->historyCount, 2);
 }
 
-TEST_F(AppTest, AComputerWithNothingToPlayLosesTheGame) {
-    // The computer (side -1) keeps one piece, its kind 4 boxed into the
-    // corner by pieces it cannot take, and has no face-down square to flip.
-    SetPosition({"4 12 . . . . . .", "10 . . . . . . .", ". . . . . . . .", ". . . . . . . 9"}, +1,
-                -1);
-    ClickSquare(3, 7);
-    ClickSquare(3, 6);
-    ASSERT_EQ(app->replyCountdown, ReplyTicks);
-    const Board blocked = app->board;
-    TickUntilReplied();
-    EXPECT_EQ(display().gameResult, ResultHumanWon);
-    EXPECT_EQ(app->board, blocked);
-    EXPECT_EQ(app->historyCount, 2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LastMoveTest,
+    ::testing::Values(
+        // The capture takes side -1's last piece; even with no frame in
+        // between, the tick that would bring the reply finds the game over.
+        LastMoveCase{"TheLastPieceTaken",
+                     {"12 4 . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+                     0,
+                     0,
+                     0,
+                     1},
+        // Side -1 keeps one piece, its kind 4 boxed into the corner by pieces
+        // it cannot take, and has no face-down square to flip.
+        LastMoveCase{"NothingLeftToPlay",
+                     {"4 12 . . . . . .", "10 . . . . . . .", ". . . . . . . .", ". . . . . . . 9"},
+                     3,
+                     7,
+                     3,
+                     6}),
+    CaseName());
 
 }  // namespace
 }  // namespace kelvaro::test

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "AppTestSupport.h"
-#include "platform/video/Messages.h"
 #include "tests/game/Invariants.h"
 
 namespace kelvaro::test {
@@ -123,15 +122,7 @@ TEST_F(AppTest, TheDialogOpensWithItsDefaultsAndSetsTheOptions) {
 TEST_F(AppTest, TheExitButtonAsksTheLoopToQuitWithCodeZero) {
     ClickControl(ControlExit);
     EXPECT_EQ(app->lastEffect, EffectBtn);
-    bool quit = false;
-    Message message;
-    while (PeekMessage(message, PeekRemove)) {
-        if (message.message == MsgQuit) {
-            quit = true;
-            EXPECT_EQ(message.wParam, 0u);
-        }
-    }
-    EXPECT_TRUE(quit);
+    EXPECT_EQ(TakeQuitCode(), 0);
 }
 
 TEST_F(AppTest, SwitchingToTwoPlayersHoldsAPendingReplyAndSwitchingBackLetsItCome) {

@@ -127,9 +127,7 @@ TEST_F(WindowRoutingTest, BeforeTheAppIsSetMessagesGetTheDefaultOnly) {
 }
 
 TEST_F(WindowRoutingTest, TheLoopHandlesWaitingMessagesThenEndsWithTheQuitCode) {
-    Message message;
-    while (PeekMessage(message, PeekRemove)) {
-    }
+    TakeQuitCode();
     appActive = 1;
     const ScreenPoint point = SquarePoint(2, 3);
     PostMessage(
@@ -146,15 +144,7 @@ TEST_F(WindowRoutingTest, ClosingTheWindowStopsTheTimerAndQuitsWithZero) {
     DestroyWindow(window);
     window = CreateMainWindow();  // for TearDown
     theApp = nullptr;
-    bool quit = false;
-    Message message;
-    while (PeekMessage(message, PeekRemove)) {
-        if (message.message == MsgQuit) {
-            quit = true;
-            EXPECT_EQ(message.wParam, 0u);
-        }
-    }
-    EXPECT_TRUE(quit);
+    EXPECT_EQ(TakeQuitCode(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "AppTestSupport.h"
-#include "platform/video/Messages.h"
 #include "tests/game/Invariants.h"
 
 namespace kelvaro::test {
@@ -141,9 +140,7 @@ TEST_F(WholeGameTest, AStormOfRandomEventsNeverBreaksTheGame) {
         if (HasFatalFailure()) return;
         if (event % 250 == 0) {
             CheckFrame();
-            Message message;  // quit requests from the exit button
-            while (PeekMessage(message, PeekRemove)) {
-            }
+            TakeQuitCode();  // clicks on the exit button ask to quit
         }
     }
 }
