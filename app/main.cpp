@@ -1,6 +1,7 @@
 // The entry: finds the game's data, opens the window, builds the application
 // object and runs the main loop until the game is quit.
 
+#include <cstdio>
 #include <memory>
 
 #include "app/App.h"
@@ -13,7 +14,10 @@ int main() {
     EnterDataFolder();
 
     const WindowHandle window = CreateMainWindow();
-    if (window == nullptr) return 0;
+    if (window == nullptr) {
+        std::fputs("kelvaro: cannot open the game's window\n", stderr);
+        return 1;
+    }
 
     auto app = std::make_unique<App>(window);
     // A screen that could not be taken has been reported in a message box

@@ -33,6 +33,13 @@ constexpr int CellHalfSize = 12;  // the middle of a piece picture, inside its r
 constexpr int ExitX = 570, ExitY = 442;
 constexpr int RestX = 630, RestY = 5;  // the pointer's resting place: nothing there
 
+// The game program: the one built beside this test, unless KELVARO_GAME
+// names another copy, such as an installed one.
+std::string GameProgram() {
+    const char* program = std::getenv("KELVARO_GAME");
+    return program != nullptr ? program : KELVARO_GAME_PROGRAM;
+}
+
 struct Cell {
     int row, col;
 };
@@ -91,9 +98,7 @@ class GameWindowTest : public ::testing::Test {
             {"LSAN_OPTIONS", "suppressions=" KELVARO_LSAN_SUPPRESSIONS ":print_suppressions=0"}};
         options.unset = {"SDL_VIDEODRIVER"};
         options.folder = emptyFolder;
-        // KELVARO_GAME names another copy of the program, such as an installed one.
-        const char* program = std::getenv("KELVARO_GAME");
-        game = Spawn({program != nullptr ? program : KELVARO_GAME_PROGRAM}, options);
+        game = Spawn({GameProgram()}, options);
         ASSERT_GT(game, 0);
     }
 
@@ -177,8 +182,17 @@ TEST_F(GameWindowTest, StartsFlipsRepliesAndExits) {
         dealt = Screen();
     } while (!ShowsTheDealtBoard(dealt) && Clock::now() < startDeadline);
     ASSERT_TRUE(ShowsTheDealtBoard(dealt)) << "no board on the screen";
-    EXPECT_TRUE(RunCapture({xdotool, "search", "--name", "^Kelvaro$"}, XEnvironment()))
-        << "no window titled Kelvaro";
+    const auto windowId = RunCapture({xdotool, "search", "--name", "^Kelvaro$"}, XEnvironment());
+    ASSERT_TRUE(windowId) << "no window titled Kelvaro";
+    const std::string xprop = FindProgram("xprop");
+    if (!xprop.empty()) {
+        const std::string id(windowId->begin(), windowId->end());
+        const auto icon =
+            RunCapture({xprop, "-id", id.substr(0, id.find('\n')), "_NET_WM_ICON"}, XEnvironment());
+        ASSERT_TRUE(icon);
+        EXPECT_NE(std::string(icon->begin(), icon->end()).find("Icon ("), std::string::npos)
+            << "the window has no icon";
+    }
 
     // A click on a square flips the piece there.
     const Cell clicked{0, 0};
@@ -204,6 +218,19 @@ TEST_F(GameWindowTest, StartsFlipsRepliesAndExits) {
     ASSERT_TRUE(status) << "still running after the exit button";
     EXPECT_EQ(*status, 0);
     game = -1;
+}
+
+// With no screen to open, the program says so and fails.
+TEST(GameWithoutAScreen, FailsWithAMessage) {
+    SpawnOptions options;
+    options.environment = {{"DISPLAY", ":65000"}, {"SDL_VIDEODRIVER", "x11"}};
+    options.unset = {"WAYLAND_DISPLAY"};
+    const pid_t game = Spawn({GameProgram()}, options);
+    ASSERT_GT(game, 0);
+    const std::optional<int> status = WaitForExit(game, 20s);
+    if (!status) Stop(game);
+    ASSERT_TRUE(status) << "still running without a screen";
+    EXPECT_NE(*status, 0);
 }
 
 }  // namespace
