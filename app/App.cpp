@@ -15,10 +15,6 @@ App::App(WindowHandle window) {
     NewGame();
 }
 
-// The pictures and surfaces go before the screen device they were made on,
-// which the Display's own destruction releases last.
-App::~App() = default;
-
 void App::NewGame() {
     Deal();
     historyCount = 0;

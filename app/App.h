@@ -40,7 +40,7 @@ class App : public Game {
     // opens the sound effects, sets the new-game options (against the
     // computer, human first) and deals the first game.
     explicit App(WindowHandle window);
-    ~App() override;
+    ~App() override = default;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
