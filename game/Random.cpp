@@ -11,7 +11,9 @@ std::uint32_t clockOverride = 0;
 
 }  // namespace
 
-void SeedRandom(std::uint32_t seed) { randomState = seed; }
+void SeedRandom(std::uint32_t seed) {
+    randomState = seed;
+}
 
 int NextRandom() {
     randomState = randomState * 214013u + 2531011u;
@@ -28,6 +30,8 @@ void SetClockOverride(std::uint32_t seconds) {
     clockOverride = seconds;
 }
 
-void ClearClockOverride() { clockOverridden = false; }
+void ClearClockOverride() {
+    clockOverridden = false;
+}
 
 }  // namespace kelvaro

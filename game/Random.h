@@ -18,6 +18,8 @@ void SetClockOverride(std::uint32_t seconds);
 void ClearClockOverride();
 
 // Seeds the generator from the clock.
-inline void SeedRandomFromClock() { SeedRandom(ClockSeconds()); }
+inline void SeedRandomFromClock() {
+    SeedRandom(ClockSeconds());
+}
 
 }  // namespace kelvaro
