@@ -49,6 +49,17 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_CLOSE:
             QueueMessage(Message{window, MsgClose, 0, 0});
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // The window's pixels are gone or moved: the next frame is shown
+            // even when the picture has not changed.
+            Presenter::RequestRepaint(window->native);
+            break;
         default:
             break;
     }

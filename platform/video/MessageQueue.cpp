@@ -1,6 +1,7 @@
 #include <array>
 
 #include "platform/video/MessageInternal.h"
+#include "platform/video/Presenter.h"
 #include "platform/video/WindowInternal.h"
 
 namespace kelvaro {
@@ -19,11 +20,13 @@ struct Ring {
 
 Ring queue;
 
-// Moves every waiting platform event into the queue.
+// Moves every waiting platform event into the queue, then shows again the
+// screens whose windows lost their pixels to those events.
 void PumpEvents() {
     if (!EnsureVideoStarted()) return;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) TranslateEvent(event);
+    Presenter::ShowPendingRepaints();
 }
 
 void PopFront() {
@@ -78,6 +81,7 @@ int GetMessage(Message& out) {
             return 0;
         }
         TranslateEvent(event);
+        PumpEvents();
     }
     out = queue.At(0);
     PopFront();
@@ -88,7 +92,9 @@ void WaitMessage() {
     PumpEvents();
     if (queue.count > 0) return;
     SDL_Event event;
-    if (SDL_WaitEvent(&event) != 0) TranslateEvent(event);
+    if (SDL_WaitEvent(&event) == 0) return;
+    TranslateEvent(event);
+    PumpEvents();
 }
 
 LResult DispatchMessage(const Message& message) {

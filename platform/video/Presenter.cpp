@@ -1,8 +1,10 @@
 #include "platform/video/Presenter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "platform/video/ScreenFailures.h"
 #include "platform/video/WindowInternal.h"
 
 namespace kelvaro {
@@ -39,6 +41,8 @@ void FramePacer::AfterPresent(SDL_Window* window, bool vsyncReported) {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     // Vertical sync counts only when presents really come a refresh apart;
     // some renderers report it and return at once (no display behind them).
+    // Only two presents in a row say so: a left-out frame between them slept
+    // on the tick.
     SDL_DisplayMode mode{};
     int refresh = 60;
     if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) {
@@ -52,13 +56,27 @@ void FramePacer::AfterPresent(SDL_Window* window, bool vsyncReported) {
         nextTick_ = 0;
         return;
     }
+    WaitForTick(now);
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+void FramePacer::AfterSkip() {
+    lastPresent_ = 0;
+    if (!pacingEnabled) {
+        nextTick_ = 0;
+        return;
+    }
+    WaitForTick(SDL_GetPerformanceCounter());
+}
+
+void FramePacer::WaitForTick(std::uint64_t now) {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t tick = frequency / 60;
     if (nextTick_ == 0 || now > nextTick_ + tick) nextTick_ = now;  // first frame, or far behind
     nextTick_ += tick;
     if (nextTick_ > now) {
         SDL_Delay(static_cast<Uint32>((nextTick_ - now) * 1000 / frequency));
     }
-    lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 Presenter::Presenter(WindowHandle window, SDL_Window* native) : handle_(window), window_(native) {
@@ -89,9 +107,12 @@ ScreenResult Presenter::CreateTexture() {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                  width_, height_);
     if (texture_ == nullptr) return ScreenErrFailed;
-    // Smooth scaling: the picture rarely fills the display by a whole factor.
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     textureGone_ = false;
+    // A new texture holds nothing yet: the next frame uploads the whole
+    // picture and shows it, and picks its scale mode.
+    textureStale_ = true;
+    repaintPending_ = true;
+    outputWidth_ = outputHeight_ = 0;
     return ScreenOk;
 }
 
@@ -102,6 +123,7 @@ ScreenResult Presenter::SetMode(std::int32_t width, std::int32_t height) {
     texture_ = nullptr;
     width_ = width;
     height_ = height;
+    shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     const ScreenResult created = CreateTexture();
     if (created != ScreenOk) {
         width_ = height_ = 0;
@@ -120,17 +142,85 @@ ScreenResult Presenter::Show(std::int32_t x, std::int32_t y, const Pixel565* pix
                              std::int32_t pitchPixels, std::int32_t width, std::int32_t height) {
     if (renderer_ == nullptr) return ScreenErrNoExclusiveMode;
     if (texture_ == nullptr || textureGone_) return ScreenErrSurfaceLost;
-    const SDL_Rect area{x, y, width, height};
-    if (SDL_UpdateTexture(texture_, &area, pixels, pitchPixels * 2) != 0) return ScreenErrFailed;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the bars beside a picture of another aspect
-    if (SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return ScreenErrFailed;
-    SDL_RenderPresent(renderer_);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > width_ - x || height > height_ - y) {
+        return ScreenErrInvalidRect;
+    }
+    const bool changed = KeepPixels(x, y, pixels, pitchPixels, width, height);
+    if (!changed && !textureStale_ && !repaintPending_) {
+        ++ScreenFrameCounter().skips;
+        pacer_.AfterSkip();
+        return ScreenOk;
+    }
+    if (textureStale_ || changed) {
+        const ScreenResult uploaded =
+            Upload(textureStale_ ? SDL_Rect{0, 0, width_, height_} : SDL_Rect{x, y, width, height});
+        if (uploaded != ScreenOk) return uploaded;
+    }
+    if (!Draw()) return ScreenErrFailed;
     SDL_RendererInfo info{};
     const bool vsync =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     pacer_.AfterPresent(window_, vsync);
     return ScreenOk;
+}
+
+// The texture onto the whole window, with black bars beside a picture of
+// another aspect, and presented.
+bool Presenter::Draw() {
+    FollowOutputSize();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+    SDL_RenderPresent(renderer_);
+    repaintPending_ = false;
+    ++ScreenFrameCounter().presents;
+    return true;
+}
+
+// Copies the rows that differ from what the screen shows into shown_; true
+// when any did. A row is 1280 bytes of a 640-pixel picture: comparing a whole
+// frame costs some tens of microseconds, far less than showing it.
+bool Presenter::KeepPixels(std::int32_t x, std::int32_t y, const Pixel565* pixels,
+                           std::int32_t pitchPixels, std::int32_t width, std::int32_t height) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Pixel565);
+    bool changed = false;
+    for (std::int32_t row = 0; row < height; ++row) {
+        const Pixel565* from = pixels + static_cast<std::ptrdiff_t>(row) * pitchPixels;
+        Pixel565* to = shown_.data() + static_cast<std::ptrdiff_t>(y + row) * width_ + x;
+        if (std::memcmp(to, from, rowBytes) == 0) continue;
+        std::memcpy(to, from, rowBytes);
+        changed = true;
+    }
+    return changed;
+}
+
+ScreenResult Presenter::Upload(const SDL_Rect& area) {
+    const Pixel565* first = shown_.data() + static_cast<std::ptrdiff_t>(area.y) * width_ + area.x;
+    const int pitchBytes = width_ * static_cast<int>(sizeof(Pixel565));
+    if (SDL_UpdateTexture(texture_, &area, first, pitchBytes) != 0) {
+        textureStale_ = true;  // shown_ has moved on; the texture must catch up in full
+        return ScreenErrFailed;
+    }
+    textureStale_ = false;
+    ++ScreenFrameCounter().uploads;
+    return ScreenOk;
+}
+
+// Smooth scaling unless the picture fills the output by a whole factor (SDL
+// keeps its aspect, so the smaller ratio counts): then every picture pixel
+// becomes a square of screen pixels, sharper and cheaper with the nearest.
+void Presenter::FollowOutputSize() {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return;
+    if (outputWidth == outputWidth_ && outputHeight == outputHeight_) return;
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
+    const bool widthDecides = static_cast<std::int64_t>(outputWidth) * height_ <=
+                              static_cast<std::int64_t>(outputHeight) * width_;
+    const bool wholeFactor = widthDecides ? outputWidth % width_ == 0 && outputWidth >= width_
+                                          : outputHeight % height_ == 0 && outputHeight >= height_;
+    SDL_SetTextureScaleMode(texture_, wholeFactor ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 ScreenResult Presenter::Restore() {
@@ -156,6 +246,7 @@ void Presenter::DropRenderer() {
 void Presenter::ResetAll(bool deviceReset) {
     for (Presenter* presenter : LivePresenters()) {
         if (deviceReset) presenter->textureGone_ = true;
+        presenter->repaintPending_ = true;  // what the renderer drew may be gone
         presenter->MarkLost();
     }
 }
@@ -176,6 +267,20 @@ void Presenter::ApplyPacingAll() {
         if (presenter->renderer_ != nullptr) {
             SDL_RenderSetVSync(presenter->renderer_, pacingEnabled ? 1 : 0);
         }
+    }
+}
+
+void Presenter::RequestRepaint(SDL_Window* window) {
+    for (Presenter* presenter : LivePresenters()) {
+        if (presenter->window_ == window) presenter->repaintPending_ = true;
+    }
+}
+
+void Presenter::ShowPendingRepaints() {
+    for (Presenter* presenter : LivePresenters()) {
+        const bool canShow = presenter->renderer_ != nullptr && presenter->texture_ != nullptr &&
+                             !presenter->textureGone_ && !presenter->textureStale_;
+        if (presenter->repaintPending_ && canShow) presenter->Draw();
     }
 }
 

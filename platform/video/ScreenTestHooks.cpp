@@ -12,6 +12,7 @@ struct PendingFailure {
 };
 
 std::array<PendingFailure, static_cast<std::size_t>(ScreenCall::Count)> pending;
+ScreenFrameCounts frameCounts;
 
 PendingFailure& Slot(ScreenCall call) {
     static PendingFailure none;
@@ -39,6 +40,18 @@ int ScreenPendingFailures(ScreenCall call) {
 
 void ScreenSimulateReset(bool deviceReset) {
     Presenter::ResetAll(deviceReset);
+}
+
+ScreenFrameCounts ScreenFrameCountsSoFar() {
+    return frameCounts;
+}
+
+void ScreenResetFrameCounts() {
+    frameCounts = ScreenFrameCounts{};
+}
+
+ScreenFrameCounts& ScreenFrameCounter() {
+    return frameCounts;
 }
 
 bool InjectedFailure(ScreenCall call, ScreenResult& result) {

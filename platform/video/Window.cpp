@@ -238,6 +238,9 @@ bool IsFullscreen(WindowHandle window) {
 
 bool SetFullscreen(WindowHandle window, bool fullscreen) {
     if (!IsWindow(window)) return false;
+    // The window system reports the new size later, if at all: show the
+    // picture again on the next frame in any case.
+    Presenter::RequestRepaint(window->native);
     if (fullscreen) {
         return SDL_SetWindowFullscreen(window->native, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     }
