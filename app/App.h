@@ -9,12 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-// The display's headers go before the game's: declared after the Board type,
-// the picture group named Board would trip -Wshadow.
+#include "game/Game.h"
 #include "gfx/Display.h"
 #include "sound/SoundSet.h"
-
-#include "game/Game.h"
 
 namespace kelvaro {
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "game/Game.h"
 #include "gfx/Display.h"
-
-#include "game/Game.h"  // after the display's headers, as in App.h
 
 namespace kelvaro {
 

@@ -86,7 +86,7 @@ std::vector<AssetSpec> AssetLoadOrder() {
     order.push_back(Spec("Bmp\\arrow.bmp", AssetGroup::Cursor, 0, CursorShape));
     order.push_back(Spec("Bmp\\arrow1.bmp", AssetGroup::Cursor, 1, HoverCursorShape));
     AddSeries(order, "Bk", AssetGroup::Background, BackgroundCount, BackgroundShape);
-    AddSeries(order, "Board", AssetGroup::Board, BoardCount, BoardShape);
+    AddSeries(order, "Board", AssetGroup::BoardPicture, BoardCount, BoardShape);
     AddPieces(order);
     order.push_back(Spec("Bmp\\Select.bmp", AssetGroup::Select, 0, SelectShape));
     AddSeries(order, "Dlg", AssetGroup::Banner, BannerCount, BannerShape);

@@ -32,7 +32,7 @@ inline constexpr int DifficultyCount = 3;
 enum class AssetGroup {
     Cursor,
     Background,
-    Board,
+    BoardPicture,
     Piece,
     Select,
     Banner,

@@ -17,7 +17,7 @@ std::unique_ptr<Image>& Display::SlotFor(const AssetSpec& spec) {
             return cursorImages[index];
         case AssetGroup::Background:
             return backgroundImages[index];
-        case AssetGroup::Board:
+        case AssetGroup::BoardPicture:
             return boardImages[index];
         case AssetGroup::Piece:
             return pieceImages[static_cast<std::size_t>(spec.set)][index];

@@ -88,14 +88,14 @@ TEST_F(DrawSceneTest, BackgroundBoardIconAndPiecesAtTheirPlaces) {
     display->DrawScene();
 
     EXPECT_EQ(At(5, 5), Color565(AssetGroup::Background, 0, 2));
-    EXPECT_EQ(At(38 + 210, 98 + 2), Color565(AssetGroup::Board, 0, 4));
+    EXPECT_EQ(At(38 + 210, 98 + 2), Color565(AssetGroup::BoardPicture, 0, 4));
     EXPECT_EQ(At(583 + 30, 171 + 20), Color565(AssetGroup::Difficulty, 0, 2));
     EXPECT_EQ(At(80, 148), Piece(2, 9));
     EXPECT_EQ(At(416, 328), Piece(2, 14));
     EXPECT_EQ(At(176, 208), Piece(2, 0));  // face down: the set's back picture
     // An empty cell shows the board; the keyed corner of a piece shows it too.
-    EXPECT_EQ(At(128, 148), Color565(AssetGroup::Board, 0, 4));
-    EXPECT_EQ(At(61, 127), Color565(AssetGroup::Board, 0, 4));
+    EXPECT_EQ(At(128, 148), Color565(AssetGroup::BoardPicture, 0, 4));
+    EXPECT_EQ(At(61, 127), Color565(AssetGroup::BoardPicture, 0, 4));
 }
 
 TEST_F(DrawSceneTest, CapturedStacksRiseTenPixelsAPiece) {
@@ -206,8 +206,8 @@ TEST_F(DrawSceneTest, StrayIndexesDrawNothing) {
     display->difficulty = 3;
     display->gameResult = 9;
     display->DrawScene();
-    EXPECT_EQ(At(80, 148), Color565(AssetGroup::Board, 0, 0));
-    EXPECT_EQ(At(128, 148), Color565(AssetGroup::Board, 0, 0));
+    EXPECT_EQ(At(80, 148), Color565(AssetGroup::BoardPicture, 0, 0));
+    EXPECT_EQ(At(128, 148), Color565(AssetGroup::BoardPicture, 0, 0));
     EXPECT_EQ(At(184 + 10, 186 + 10), Color565(AssetGroup::Dialog, 0, 0));  // no mark
     EXPECT_EQ(At(583 + 30, 171 + 20), background);
 

@@ -21,7 +21,7 @@ std::function<void(cairo_t*)> DrawingFor(const AssetSpec& slot) {
             return [index](cairo_t* cr) { DrawCursor(cr, index); };
         case AssetGroup::Background:
             return [index](cairo_t* cr) { DrawBackground(cr, index); };
-        case AssetGroup::Board:
+        case AssetGroup::BoardPicture:
             return [index](cairo_t* cr) { DrawBoard(cr, index); };
         case AssetGroup::Piece:
             return [set, index](cairo_t* cr) { DrawPiece(cr, set, index); };

@@ -36,7 +36,7 @@ std::vector<Section> GroupForSheet(const std::vector<NamedPicture>& pictures) {
             case AssetGroup::Background:
                 sections[0].items.push_back(&p);
                 break;
-            case AssetGroup::Board:
+            case AssetGroup::BoardPicture:
                 sections[1].items.push_back(&p);
                 break;
             case AssetGroup::Banner:
@@ -184,7 +184,7 @@ Picture ComposeScreen(const std::vector<NamedPicture>& pictures, int n) {
                    std::vector<Rgb>(static_cast<std::size_t>(ScreenWidth * ScreenHeight))};
     const int set = n % PieceSetCount;
     Blit(screen, Find(pictures, AssetGroup::Background, n), BackgroundPosition);
-    Blit(screen, Find(pictures, AssetGroup::Board, n), BoardPosition);
+    Blit(screen, Find(pictures, AssetGroup::BoardPicture, n), BoardPosition);
     Blit(screen, Find(pictures, AssetGroup::Difficulty, n % DifficultyCount),
          DifficultyIconPosition);
     PlacePieces(screen, pictures, n, set);
