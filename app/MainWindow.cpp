@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "KelvaroIcon.h"
 #include "app/App.h"
 #include "app/WindowIcon.h"
 #include "platform/video/Messages.h"
@@ -52,13 +51,12 @@ LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
 }
 
 WindowHandle CreateMainWindow() {
-    static const Bitmap icon = WindowIcon(kIconRgba, kIconWidth, kIconHeight);
     static const bool registered = [] {
         WindowClass windowClass;
         windowClass.style = ClassStyleDoubleClicks;
         windowClass.windowProc = MainWindowProc;
         windowClass.cursor = ClassCursor::Arrow;
-        windowClass.icon = &icon;
+        windowClass.icon = &WindowIcon();
         windowClass.className = MainWindowClassName;
         return RegisterWindowClass(windowClass);
     }();

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <cstddef>
-
-#include "platform/video/Bitmap.h"
+#include "platform/video/Window.h"
 
 namespace kelvaro {
 
-// The window icon in the screen's pixel format from straight RGBA pixels.
-// The window layer keeps no transparency, so each pixel is laid over black
-// by its alpha, which is how a transparent corner looks on a dark title bar.
-Bitmap WindowIcon(const unsigned char* rgba, int width, int height);
+// The game's window icon as the window class takes it: the generated
+// picture's straight RGBA pixels, transparent corners and all.
+const IconImage& WindowIcon();
 
 }  // namespace kelvaro

@@ -15,7 +15,9 @@ namespace {
 struct ClassRecord {
     std::string name;
     WindowClass info;
-    Bitmap icon;
+    std::int32_t iconWidth = 0;
+    std::int32_t iconHeight = 0;
+    std::vector<std::uint8_t> iconRgba;  // empty: no icon
 };
 
 std::vector<ClassRecord>& Classes() {
@@ -36,11 +38,24 @@ const ClassRecord* FindClass(const char* name) {
     return nullptr;
 }
 
-void SetIcon(SDL_Window* native, const Bitmap& icon) {
-    if (icon.Empty()) return;
+void KeepIcon(const IconImage* icon, ClassRecord& record) {
+    if (icon == nullptr || icon->rgba == nullptr || icon->width < 1 || icon->height < 1 ||
+        icon->width > IconMaxSide || icon->height > IconMaxSide) {
+        return;
+    }
+    record.iconWidth = icon->width;
+    record.iconHeight = icon->height;
+    const std::size_t bytes =
+        static_cast<std::size_t>(icon->width) * static_cast<std::size_t>(icon->height) * 4;
+    record.iconRgba.assign(icon->rgba, icon->rgba + bytes);
+}
+
+void SetIcon(SDL_Window* native, const ClassRecord& record) {
+    if (record.iconRgba.empty()) return;
+    // RGBA32 names the bytes in memory order, R first, on any byte order.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel565*>(icon.pixels.data()), icon.width, icon.height, 16,
-        icon.width * static_cast<int>(sizeof(Pixel565)), SDL_PIXELFORMAT_RGB565);
+        const_cast<std::uint8_t*>(record.iconRgba.data()), record.iconWidth, record.iconHeight, 32,
+        record.iconWidth * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return;
     SDL_SetWindowIcon(native, surface);
     SDL_FreeSurface(surface);
@@ -111,8 +126,10 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
         FindClass(windowClass.className) != nullptr) {
         return false;
     }
-    ClassRecord record{windowClass.className, windowClass, {}};
-    if (windowClass.icon != nullptr) record.icon = *windowClass.icon;
+    ClassRecord record;
+    record.name = windowClass.className;
+    record.info = windowClass;
+    KeepIcon(windowClass.icon, record);
     record.info.className = nullptr;  // the name lives in the record
     record.info.icon = nullptr;
     Classes().push_back(std::move(record));
@@ -132,7 +149,7 @@ WindowHandle CreateAppWindow(const char* className, const char* title, std::uint
     SDL_Window* native =
         SDL_CreateWindow(title != nullptr ? title : "", x, y, width, height, flags);
     if (native == nullptr) return nullptr;
-    SetIcon(native, windowClass->icon);
+    SetIcon(native, *windowClass);
 
     auto object = std::make_unique<WindowObject>();
     object->native = native;

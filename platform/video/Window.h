@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-#include "platform/video/Bitmap.h"
 #include "platform/video/VideoTypes.h"
 
 namespace kelvaro {
@@ -31,11 +30,22 @@ inline constexpr std::uint32_t ClassStyleDoubleClicks = 1u
 // the default handling.
 enum class ClassCursor { None, Arrow };
 
+// A window icon: straight (not premultiplied) RGBA, 4 bytes a pixel, rows
+// from the top, so its transparent parts stay transparent on the title bar and
+// the task bar. Sides from 1 to IconMaxSide pixels.
+struct IconImage {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    const std::uint8_t* rgba = nullptr;  // width * height * 4 bytes
+};
+
+inline constexpr std::int32_t IconMaxSide = 1024;
+
 struct WindowClass {
     std::uint32_t style = 0;
     WindowProc windowProc = nullptr;
     ClassCursor cursor = ClassCursor::Arrow;
-    const Bitmap* icon = nullptr;  // copied at registration; may be null
+    const IconImage* icon = nullptr;  // copied at registration; null or unusable: no icon
     const char* className = nullptr;
 };
 
