@@ -16,6 +16,7 @@ int main() {
     const WindowHandle window = CreateMainWindow();
     if (window == nullptr) {
         std::fputs("kelvaro: cannot open the game's window\n", stderr);
+        ShutdownVideo();
         return 1;
     }
 
@@ -26,5 +27,9 @@ int main() {
     theApp = app.get();
     const int exitCode = RunMainLoop();
     theApp = nullptr;
+    // The application first: its sound device and its screen go before the
+    // window system they were made in.
+    app.reset();
+    ShutdownVideo();
     return screenTaken ? exitCode : 1;
 }

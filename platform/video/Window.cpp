@@ -94,6 +94,16 @@ bool EnsureVideoStarted() {
     return true;
 }
 
+void ShutdownVideo() {
+    // Over a copy of the list: DestroyWindow takes each window out of it.
+    std::vector<WindowHandle> open;
+    for (const auto& window : Windows()) open.push_back(window.get());
+    for (WindowHandle window : open) DestroyWindow(window);
+    // No timer thread may push events into the program's exit. The timer
+    // system starts again by itself for a later SetTimer.
+    if (SDL_WasInit(SDL_INIT_TIMER) != 0) SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
 SDL_Window* NativeWindow(WindowHandle window) {
     return IsWindow(window) ? window->native : nullptr;
 }

@@ -97,4 +97,14 @@ void ShowSystemCursor();
 bool IsFullscreen(WindowHandle window);
 bool SetFullscreen(WindowHandle window, bool fullscreen);
 
+// The end of the program's use of windows, at the end of main: destroys the
+// windows still open (as DestroyWindow does: MsgDestroy, their timers
+// stopped, renderers before their windows) and stops the timer thread. The
+// video system itself is left to the end of the process: closing it closes
+// the display connection, which unloads the system's GL driver, and what the
+// driver allocated for good then lies in a library no longer loaded, where a
+// leak checker reports it and nothing can tell it from a leak of ours. The
+// sound side closes its own part of the library.
+void ShutdownVideo();
+
 }  // namespace kelvaro
