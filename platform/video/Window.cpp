@@ -61,6 +61,14 @@ void SetIcon(SDL_Window* native, const ClassRecord& record) {
     SDL_FreeSurface(surface);
 }
 
+// The window system's class of the program's windows (X11's WM_CLASS, also
+// Wayland's app id): the first registered class name, as the desktop entry
+// expects, unless the user's environment names one. The video library reads
+// it once, when the video system starts.
+void NameWindowSystemClass(const char* className) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SDL_setenv("SDL_VIDEO_X11_WMCLASS", className, 0);
+}
+
 void Activate(WindowHandle window) {
     if (window->active) return;
     window->active = true;
@@ -143,6 +151,7 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
     record.info.className = nullptr;  // the name lives in the record
     record.info.icon = nullptr;
     Classes().push_back(std::move(record));
+    NameWindowSystemClass(windowClass.className);
     return true;
 }
 

@@ -54,7 +54,9 @@ inline constexpr std::uint32_t WindowStylePopup = 1u << 0;  // no caption, no bo
 inline constexpr std::uint32_t WindowStyleFullscreen = 1u
                                                        << 1;  // covers the desktop, no mode switch
 
-// False when the name is missing, taken, or there is no procedure.
+// False when the name is missing, taken, or there is no procedure. The first
+// class registered before any window is made also names the program to the
+// window system (X11's WM_CLASS), unless SDL_VIDEO_X11_WMCLASS is set already.
 bool RegisterWindowClass(const WindowClass& windowClass);
 
 // Creates a hidden window of a registered class; MsgCreate reaches its

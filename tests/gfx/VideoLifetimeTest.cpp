@@ -1,8 +1,14 @@
-// The end of the window layer: ShutdownVideo destroys the windows left open
-// and stops the timer thread; windows and timers made afterwards still work.
+// The start and end of the window layer. Before the video system starts, the
+// first registered window class names the program to the window system,
+// unless the user has named it. At the end, ShutdownVideo destroys the windows
+// left open and stops the timer thread; windows and timers made afterwards
+// still work.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "TestSupport.h"
 #include "gfx/DisplayDevice.h"
@@ -40,6 +46,61 @@ TEST_F(VideoShutdownTest, DestroysOpenWindowsAndStopsTheTimers) {
     } while (message.message != MsgTimer);
     EXPECT_EQ(message.window, again);
     DestroyWindow(again);
+}
+
+LResult DefaultOnlyProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
+    return DefaultWindowProc(window, message, wParam, lParam);
+}
+
+// Registers a class of a name not taken before (names stay taken for the
+// whole test program) and answers the name.
+std::string RegisterClassNamed(const std::string& stem) {
+    static int serial = 0;
+    const std::string name = stem + std::to_string(++serial);
+    WindowClass windowClass;
+    windowClass.windowProc = DefaultOnlyProc;
+    windowClass.className = name.c_str();
+    EXPECT_TRUE(RegisterWindowClass(windowClass)) << name;
+    return name;
+}
+
+std::string WindowSystemClass() {
+    const char* value = std::getenv("SDL_VIDEO_X11_WMCLASS");
+    return value != nullptr ? value : "(unset)";
+}
+
+class WindowSystemClassTest : public ::testing::Test {
+  protected:
+    void SetUp() override { unsetenv("SDL_VIDEO_X11_WMCLASS"); }
+    void TearDown() override { unsetenv("SDL_VIDEO_X11_WMCLASS"); }
+
+    // The video system starts once a process and never stops: a test of what
+    // happens before it needs a process of its own, as CTest gives it.
+    void NeedVideoNotStarted() {
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+            GTEST_SKIP() << "the video system already runs in this test program";
+        }
+    }
+};
+
+TEST_F(WindowSystemClassTest, FirstClassRegisteredNamesTheProgram) {
+    NeedVideoNotStarted();
+    const std::string first = RegisterClassNamed("KelvaroFirst");
+    RegisterClassNamed("KelvaroSecond");
+    EXPECT_EQ(WindowSystemClass(), first);
+}
+
+TEST_F(WindowSystemClassTest, TheUsersNameStays) {
+    NeedVideoNotStarted();
+    setenv("SDL_VIDEO_X11_WMCLASS", "ChosenByTheUser", 1);
+    RegisterClassNamed("KelvaroOverridden");
+    EXPECT_EQ(WindowSystemClass(), "ChosenByTheUser");
+}
+
+TEST_F(WindowSystemClassTest, TooLateOnceTheVideoSystemRuns) {
+    ASSERT_GT(GetSystemMetric(SystemMetric::ScreenWidth), 0);  // starts the video system
+    RegisterClassNamed("KelvaroLate");
+    EXPECT_EQ(WindowSystemClass(), "(unset)");  // it would not be read any more
 }
 
 }  // namespace
