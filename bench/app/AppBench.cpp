@@ -71,6 +71,20 @@ void RenderFrameInTheMiddleGame(benchmark::State& state) {
 }
 BENCHMARK(RenderFrameInTheMiddleGame)->Unit(benchmark::kMicrosecond);
 
+// The pointer moves between frames, so every frame differs from the one the
+// screen shows and goes through the whole upload and present.
+void RenderFrameWithThePointerMoving(benchmark::State& state) {
+    RunningGame game;
+    game.PlayIntoTheMiddle();
+    std::uint32_t x = 300;
+    for (auto _ : state) {
+        x = x == 300 ? 301 : 300;
+        game.app->OnMouseMove(x, 420);
+        game.app->RenderFrame();
+    }
+}
+BENCHMARK(RenderFrameWithThePointerMoving)->Unit(benchmark::kMicrosecond);
+
 // The frame update alone, without drawing: what the loop adds to the scene.
 void UpdateDrawingState(benchmark::State& state) {
     RunningGame game;
