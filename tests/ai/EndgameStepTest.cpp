@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/ai/GameFields.h"
 #include "tests/ai/SelfPlayCorpus.h"
+#include "tests/game/CaseName.h"
 #include "tests/game/Positions.h"
 
 namespace kelvaro {
@@ -75,47 +78,52 @@ TEST(RatePlacement, APairWithoutInteractionRepeatsTheLastChangeAtItsDistance) {
               Rate(*game, {{12, 1, 1}}, {{2, 1, 4}, {5, 1, 2}}));
 }
 
-TEST(ChooseEndgameStep, WithoutFaceUpEnemiesTakesTheFirstPiecesFirstEmptyNeighbour) {
-    auto game = MakePosition({"12 . . . . . . .", ". . . 9 . . . .", "", ". . . . . . . d3"}, +1);
-    SetMoveFields(*game, 3, 7, 100, 100);
+struct StepCase {
+    const char* name;
+    testing::BoardRows rows;
+    std::array<int, 4> fieldsBefore;  // the flip square and 100, 100 left by the flip choice
+    std::array<int, 4> expected;      // from row, from col, to row, to col
+};
+
+class ChooseEndgameStepCase : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ChooseEndgameStepCase, LeavesTheExpectedStep) {
+    const StepCase& c = GetParam();
+    auto game = MakePosition(c.rows, +1);
+    SetMoveFields(*game, c.fieldsBefore[0], c.fieldsBefore[1], c.fieldsBefore[2],
+                  c.fieldsBefore[3]);
     ChooseEndgameStep(*game);
-    EXPECT_EQ(0, game->moveFromRow);
-    EXPECT_EQ(0, game->moveFromCol);
-    EXPECT_EQ(1, game->moveToRow);
-    EXPECT_EQ(0, game->moveToCol);
+    const std::array<int, 4> chosen = {game->moveFromRow, game->moveFromCol, game->moveToRow,
+                                       game->moveToCol};
+    EXPECT_EQ(c.expected, chosen);
 }
 
-TEST(ChooseEndgameStep, StepsOnlyOntoEmptySquares) {
-    // Taking the human's kind 3 would be best, but the step is not a capture.
-    auto game = MakePosition({"9 3 . . . . . .", ". . . . . . . .", "", ""}, +1);
-    ChooseEndgameStep(*game);
-    EXPECT_EQ(0, game->moveFromRow);
-    EXPECT_EQ(0, game->moveFromCol);
-    EXPECT_EQ(1, game->moveToRow);
-    EXPECT_EQ(0, game->moveToCol);
-}
-
-TEST(ChooseEndgameStep, WalksTowardsWhatItCanTakeAndAwayFromWhatTakesIt) {
-    // The computer's General on (1,1) can go down towards the human's kind 3
-    // on (3,1) or right towards the human's Soldier on (1,4), which takes it.
-    auto game = MakePosition({"", ". 8 . . 7 . . .", "", ". 3 . . . . . ."}, +1);
-    ChooseEndgameStep(*game);
-    EXPECT_EQ(1, game->moveFromRow);
-    EXPECT_EQ(1, game->moveFromCol);
-    EXPECT_EQ(2, game->moveToRow);
-    EXPECT_EQ(1, game->moveToCol);
-}
-
-TEST(ChooseEndgameStep, WithoutCandidatesLeavesTheMoveFields) {
-    // The computer's only piece is walled in by pieces.
-    auto game = MakePosition({"9 d3 . . . . . .", "d4 . . . . . . 5", "", ""}, +1);
-    SetMoveFields(*game, 0, 1, 100, 100);
-    ChooseEndgameStep(*game);
-    EXPECT_EQ(0, game->moveFromRow);
-    EXPECT_EQ(1, game->moveFromCol);
-    EXPECT_EQ(100, game->moveToRow);
-    EXPECT_EQ(100, game->moveToCol);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ChooseEndgameStepCase,
+    ::testing::Values(
+        // Without a face-up enemy every candidate scores 0: the first piece's
+        // first empty neighbour wins.
+        StepCase{"WithoutFaceUpEnemiesTheFirstCandidate",
+                 {"12 . . . . . . .", ". . . 9 . . . .", "", ". . . . . . . d3"},
+                 {3, 7, 100, 100},
+                 {0, 0, 1, 0}},
+        // Taking the human's kind 3 would be best, but a step is never a capture.
+        StepCase{"OnlyOntoEmptySquares",
+                 {"9 3 . . . . . .", ". . . . . . . .", "", ""},
+                 {0, 2, 100, 100},
+                 {0, 0, 1, 0}},
+        // The General on (1,1) goes down towards the human's kind 3 on (3,1),
+        // not right towards the human's Soldier on (1,4), which takes it.
+        StepCase{"TowardsWhatItTakesAwayFromWhatTakesIt",
+                 {"", ". 8 . . 7 . . .", "", ". 3 . . . . . ."},
+                 {0, 0, 100, 100},
+                 {1, 1, 2, 1}},
+        // The computer's only piece is walled in: the fields stay as they were.
+        StepCase{"WithoutCandidatesLeavesTheFields",
+                 {"9 d3 . . . . . .", "d4 . . . . . . 5", "", ""},
+                 {0, 1, 100, 100},
+                 {0, 1, 100, 100}}),
+    testing::CaseName());
 
 TEST(ChooseEndgameStep, LeavesTheGameButTheMoveFieldsAndDivisorEntryAsItFoundIt) {
     int endgames = 0;
