@@ -14,7 +14,7 @@ OUT=${1:-docs/screenshot.png}
 BUILD=${KELVARO_BUILD_DIR:-build}
 
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake --preset default
+  cmake --preset default -B "$BUILD"
 fi
 cmake --build "$BUILD" -j2 --target kelvaro kelvaro-xwd-to-png
 mkdir -p "$(dirname "$OUT")"
