@@ -17,9 +17,4 @@ int EvaluateWithout(Game& game, int kind) {
     return value;
 }
 
-int CaptureEntry(const Game& game, int attacker, int victim) {
-    if (attacker < 1 || attacker > KindCount || victim < 1 || victim > KindCount) return 0;
-    return game.captureTable[attacker - 1][victim - 1];
-}
-
 }  // namespace kelvaro

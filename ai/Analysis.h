@@ -16,10 +16,6 @@ std::int32_t* RemainingCountOf(Game& game, int kind);
 // the count is restored before returning.
 int EvaluateWithout(Game& game, int kind);
 
-// The capture table entry for attacker and victim kinds (the table's row is
-// the attacker), 0 when either is not a piece kind.
-int CaptureEntry(const Game& game, int attacker, int victim);
-
 // The neighbours of a square in the order every analysis walks them.
 constexpr int kNeighbourSteps[4][2] = {{-1, 0}, {+1, 0}, {0, -1}, {0, +1}};
 

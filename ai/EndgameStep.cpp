@@ -54,8 +54,8 @@ bool RateCannonLine(Game& game, const PieceSpot& cannon, const PieceSpot* own, i
 // A one-sided step capture between P and Q sets cur to the evaluation after
 // it; a mutual threat, no threat or a jump entry changes nothing.
 void RateStepCapture(Game& game, const PieceSpot& p, const PieceSpot& q, int& cur) {
-    const int qTakesP = CaptureEntry(game, q.kind, p.kind);
-    const int pTakesQ = CaptureEntry(game, p.kind, q.kind);
+    const int qTakesP = game.CaptureRule(q.kind, p.kind);
+    const int pTakesQ = game.CaptureRule(p.kind, q.kind);
     if (qTakesP == 1 && pTakesQ == 0) {
         cur = EvaluateWithout(game, p.kind);
         game.distanceDivisor[0] = kAfterThreat;

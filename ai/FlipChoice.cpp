@@ -59,9 +59,9 @@ int ExchangeWithNeighbour(Game& game, int n, int base, int weight, int total) {
             exchange += ((value - base) * weight) / 2;
         } else if (hidden.faceDown > 0 && total != 0) {
             int value = base;
-            if (CaptureEntry(game, hidden.kind, n) == 1) {
+            if (game.CaptureRule(hidden.kind, n) == 1) {
                 value = EvaluateWithout(game, n);
-            } else if (CaptureEntry(game, n, hidden.kind) == 1) {
+            } else if (game.CaptureRule(n, hidden.kind) == 1) {
                 value = EvaluateWithout(game, hidden.kind);
             }
             exchange += ((value - base) * hidden.faceDown * weight) / total;
@@ -78,9 +78,9 @@ int ExpectedJumpOntoHidden(Game& game, int k, int base, int weight, int total) {
         const HiddenPiece hidden = HiddenOpponent(game, k, rank);
         if (hidden.faceDown <= 0) continue;
         int value = base;
-        if (CaptureEntry(game, hidden.kind, k) == 2) {
+        if (game.CaptureRule(hidden.kind, k) == 2) {
             value = EvaluateWithout(game, k);
-        } else if (CaptureEntry(game, k, hidden.kind) == 2) {
+        } else if (game.CaptureRule(k, hidden.kind) == 2) {
             value = EvaluateWithout(game, hidden.kind);
         }
         gain += (value - base) * hidden.faceDown;
@@ -208,7 +208,7 @@ int RateCannonLines(Game& game, int row, int col, int depth) {
             PlaceCannon(game, r, c, row, col, k, StateFaceUp);
             if (depth < kDeepestCannonJump) gain += RateCannonLines(game, r, c, depth + 1);
             RestoreCannon(game, r, c, row, col, targetKind, StateFaceDown, k, StateFaceUp);
-        } else if (IsFaceUpCode(target) && CaptureEntry(game, k, targetKind) == 2) {
+        } else if (IsFaceUpCode(target) && game.CaptureRule(k, targetKind) == 2) {
             result += JumpBonus(targetKind) * mine * weight;
             AddToFaceDownNeighbours(game, r, c, -((game.cannonWeight * mine * weight) / 4));
         }

@@ -36,7 +36,7 @@ class MoveWriter {
         const PieceCode target = game_.board[toRow][toCol];
         if (!IsOccupied(target)) {
             if (plainMoves_) Add(row, col, toRow, toCol, kind, classes_.plainMove);
-        } else if (IsFaceUpCode(target) && CaptureEntry(game_, kind, KindOf(target)) == 1) {
+        } else if (IsFaceUpCode(target) && game_.CaptureRule(kind, KindOf(target)) == 1) {
             Add(row, col, toRow, toCol, kind, CaptureClass(kind));
         }
     }
@@ -44,7 +44,7 @@ class MoveWriter {
     // A Cannon's jump onto the first piece behind its screen (entry 2).
     void TryJump(int row, int col, int kind, int toRow, int toCol) {
         const PieceCode target = game_.board[toRow][toCol];
-        if (IsFaceUpCode(target) && CaptureEntry(game_, kind, KindOf(target)) == 2) {
+        if (IsFaceUpCode(target) && game_.CaptureRule(kind, KindOf(target)) == 2) {
             Add(row, col, toRow, toCol, kind, CaptureClass(kind));
         }
     }

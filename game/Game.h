@@ -65,6 +65,11 @@ class Game {
     // are decided.
     void TakeSidesOnFirstFlip(int row, int col, bool computerFlips);
 
+    // The capture table entry for attacker and victim kinds (1 by a step, 2
+    // by a jump, 0 not), 0 when either is not a piece kind (1..14), so a
+    // malformed cell can never index past the table.
+    int CaptureRule(int attacker, int victim) const;
+
     // Material balance from the computer's point of view.
     int Evaluate() const;
     void UpdateCannonWeight();
@@ -108,9 +113,6 @@ class Game {
 
   private:
     void RecordRecentMove(const RecentMove& move);
-    // The table entry for attacker and victim kinds, 0 when either is not a
-    // piece kind (1..14), so a malformed cell can never index past the table.
-    int CaptureRule(int attacker, int victim) const;
     // Occupied squares strictly between two squares of one row or column.
     int OccupiedBetween(int fromRow, int fromCol, int toRow, int toCol) const;
 };
