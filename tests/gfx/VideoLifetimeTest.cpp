@@ -75,7 +75,8 @@ class WindowSystemClassTest : public ::testing::Test {
     void TearDown() override { unsetenv("SDL_VIDEO_X11_WMCLASS"); }
 
     // The video system starts once a process and never stops: a test of what
-    // happens before it needs a process of its own, as CTest gives it.
+    // happens before it needs a process of its own, as CTest gives it. A skip
+    // here only ends this function: the test must return when IsSkipped().
     void NeedVideoNotStarted() {
         if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
             GTEST_SKIP() << "the video system already runs in this test program";
@@ -85,6 +86,7 @@ class WindowSystemClassTest : public ::testing::Test {
 
 TEST_F(WindowSystemClassTest, FirstClassRegisteredNamesTheProgram) {
     NeedVideoNotStarted();
+    if (IsSkipped()) return;
     const std::string first = RegisterClassNamed("KelvaroFirst");
     RegisterClassNamed("KelvaroSecond");
     EXPECT_EQ(WindowSystemClass(), first);
@@ -92,6 +94,7 @@ TEST_F(WindowSystemClassTest, FirstClassRegisteredNamesTheProgram) {
 
 TEST_F(WindowSystemClassTest, TheUsersNameStays) {
     NeedVideoNotStarted();
+    if (IsSkipped()) return;
     setenv("SDL_VIDEO_X11_WMCLASS", "ChosenByTheUser", 1);
     RegisterClassNamed("KelvaroOverridden");
     EXPECT_EQ(WindowSystemClass(), "ChosenByTheUser");
