@@ -70,7 +70,7 @@ bool PlayTurnChoice(Game& game, TurnChoice choice, const BoardMove& bestMove, in
 
 bool ComputerTurn(Game& game) {
     // The threat: the human's best in three plies, the human moving first.
-    game.sideToMove = game.sideToMove == -1 ? +1 : -1;
+    game.sideToMove = OtherSide(game.sideToMove);
     int threat = Search(game, -SearchUnbounded, 0, kThreatPlies);
     game.sideToMove = game.computerSide;
     threat = std::min(threat, game.Evaluate());

@@ -13,10 +13,6 @@ std::uint64_t searchNodes = 0;
 // Wider than any value a node can return (the floors are +-100).
 constexpr int kInfinity = 1000000;
 
-int Toggled(int side) {
-    return side == -1 ? +1 : -1;
-}
-
 // Evaluates the search from one position. The top node examines its moves in
 // the documented order with its single bound and strict improvements, so the
 // value and the recorded first move are exactly those of the plain search.
@@ -156,9 +152,9 @@ class Searcher {
     // Makes the entry, searches the position behind it, takes it back.
     int ValueAfter(const MoveEntry& entry, int alpha, int beta, int pliesLeft) {
         if (IsFlipPlaceholder(entry)) {
-            game_.sideToMove = Toggled(game_.sideToMove);
+            game_.sideToMove = OtherSide(game_.sideToMove);
             const int value = ValueBelow(alpha, beta, pliesLeft);
-            game_.sideToMove = Toggled(game_.sideToMove);
+            game_.sideToMove = OtherSide(game_.sideToMove);
             return value;
         }
         const int movedKind = KindOf(game_.board[entry.fromRow][entry.fromCol]);
@@ -193,7 +189,7 @@ void UnmakeMove(Game& game, int fromRow, int fromCol, int toRow, int toCol, int 
     PieceCode& target = game.board[toRow][toCol];
     source = (source & ~PieceCode{0xff}) | FaceUpCode(movedKind);
     target = (target & ~PieceCode{0xff}) | (capturedKind != 0 ? FaceUpCode(capturedKind) : 0u);
-    game.sideToMove = Toggled(game.sideToMove);
+    game.sideToMove = OtherSide(game.sideToMove);
     if (capturedKind != 0) {
         // The captured piece goes back to its own side's count, the one
         // MakeMove took it from.

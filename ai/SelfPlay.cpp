@@ -117,7 +117,7 @@ SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions
             record.computer = game.computerSide;
         }
         if (!played) {
-            record.winner = game.sideToMove == -1 ? +1 : -1;
+            record.winner = OtherSide(game.sideToMove);
             record.end = GameEnd::NoAction;
             record.plies = ply;
             return record;

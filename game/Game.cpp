@@ -180,7 +180,7 @@ void Game::MakeMove(int action, int fromRow, int fromCol, int toRow, int toCol, 
         cell = (cell & ~PieceCode{0xe0}) | PieceCode{0x10};
         --faceDownCount;
     }
-    sideToMove = sideToMove == -1 ? +1 : -1;
+    sideToMove = OtherSide(sideToMove);
 }
 
 int Game::Evaluate() const {

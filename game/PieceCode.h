@@ -39,6 +39,10 @@ constexpr bool IsOccupied(PieceCode code) {
 constexpr int SideOfKind(int kind) {
     return kind >= 8 ? +1 : -1;
 }
+// The opponent of side -1 or +1 (anything else counts as -1).
+constexpr int OtherSide(int side) {
+    return side == -1 ? +1 : -1;
+}
 constexpr bool IsCannonKind(int kind) {
     return kind == 6 || kind == 13;
 }

@@ -35,10 +35,6 @@ bool BelongsToSideToMove(const Game& game, int kind) {
     return false;
 }
 
-int Toggled(int side) {
-    return side == -1 ? +1 : -1;
-}
-
 }  // namespace
 
 int BuildMoveList(Game& game, int sign, MoveList& list) {
@@ -85,9 +81,9 @@ int Search(Game& game, int bound, int depth, int maxDepth) {
                 UnmakeMove(game, entry.fromRow, entry.fromCol, entry.toRow, entry.toCol, movedKind,
                            capturedKind);
             } else {
-                game.sideToMove = Toggled(game.sideToMove);
+                game.sideToMove = OtherSide(game.sideToMove);
                 value = reference::Search(game, best, depth + 1, maxDepth);
-                game.sideToMove = Toggled(game.sideToMove);
+                game.sideToMove = OtherSide(game.sideToMove);
             }
             if (value * sign > best * sign) {
                 best = value;
