@@ -7,31 +7,31 @@ namespace kelvaro::platform {
 
 namespace {
 
+// Back to the first frame at the voice's end; only a looping voice plays on.
+void Rewind(Voice& voice) {
+    voice.frame = 0;
+    voice.playing = voice.looping;
+}
+
 // Adds the voice's next frames to the accumulator, starting at its frame
-// and wrapping or stopping at its end.
+// and rewinding each time it reaches its end.
 void AddVoice(Voice& voice, std::size_t channels, std::span<std::int32_t> accumulator) {
     const std::size_t voiceFrames = voice.samples.size() / channels;
-    std::size_t written = 0;  // frames of the accumulator filled so far
+    if (voiceFrames == 0) {  // nothing to play, looping or not
+        voice.frame = 0;
+        voice.playing = false;
+        return;
+    }
+    if (voice.frame >= voiceFrames) Rewind(voice);
     const std::size_t wanted = accumulator.size() / channels;
-    while (voice.playing && written < wanted) {
-        if (voice.frame >= voiceFrames) {
-            voice.frame = 0;
-            if (!voice.looping || voiceFrames == 0) {
-                voice.playing = false;
-                break;
-            }
-        }
+    for (std::size_t written = 0; voice.playing && written < wanted;) {
         const std::size_t run = std::min(voiceFrames - voice.frame, wanted - written);
         const std::int16_t* from = voice.samples.data() + voice.frame * channels;
         std::int32_t* to = accumulator.data() + written * channels;
         for (std::size_t i = 0; i < run * channels; ++i) to[i] += from[i];
         voice.frame += run;
         written += run;
-    }
-    // A one-shot sound that ended exactly at the end of this block is done.
-    if (voice.frame >= voiceFrames && !voice.looping) {
-        voice.frame = 0;
-        voice.playing = false;
+        if (voice.frame == voiceFrames) Rewind(voice);
     }
 }
 

@@ -52,6 +52,13 @@ TEST(Mixer, LoopingVoiceStartsOver) {
     EXPECT_EQ(voice.frame, 1u);
 }
 
+TEST(Mixer, LoopingVoiceEndingWithTheBlockIsBackAtItsStart) {
+    Voice voice = Playing({1, 2, 3, 4}, true);
+    Mix({&voice}, 2);
+    EXPECT_TRUE(voice.playing);
+    EXPECT_EQ(voice.frame, 0u);
+}
+
 TEST(Mixer, MixingResumesWhereTheLastBlockStopped) {
     Voice voice = Playing({1, 1, 2, 2, 3, 3});
     Mix({&voice}, 1);
