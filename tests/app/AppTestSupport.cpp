@@ -60,14 +60,19 @@ ScreenPoint SquarePoint(int row, int col) {
     return CellCentre(row, col);
 }
 
+void ClickAtSquare(App& app, int row, int col) {
+    const ScreenPoint point = SquarePoint(row, col);
+    app.OnMouseMove(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y));
+    app.OnLeftButtonUp();
+}
+
 ScreenPoint ControlPoint(int row) {
     const ControlRect rect = ControlScreenRect(row);
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 void AppTest::ClickSquare(int row, int col) {
-    const ScreenPoint point = SquarePoint(row, col);
-    ClickAt(point.x, point.y);
+    ClickAtSquare(*app, row, col);
 }
 
 void AppTest::DoubleClickSquare(int row, int col) {
@@ -135,12 +140,6 @@ namespace {
 struct Action {
     int fromRow = 0, fromCol = 0, toRow = -1, toCol = -1;  // toRow -1: a flip
 };
-
-void ClickAtSquare(App& app, int row, int col) {
-    const ScreenPoint point = SquarePoint(row, col);
-    app.OnMouseMove(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y));
-    app.OnLeftButtonUp();
-}
 
 }  // namespace
 

@@ -86,4 +86,7 @@ class EventPlayer {
 ScreenPoint SquarePoint(int row, int col);
 ScreenPoint ControlPoint(int row);
 
+// A pointer move to the centre of a board square and a button release there.
+void ClickAtSquare(App& app, int row, int col);
+
 }  // namespace kelvaro::test

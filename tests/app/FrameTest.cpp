@@ -7,7 +7,6 @@
 #include "app/MainWindow.h"
 #include "app/RenderFrame.h"
 #include "platform/video/Messages.h"
-#include "tests/game/Invariants.h"
 
 namespace kelvaro::test {
 namespace {
