@@ -38,9 +38,9 @@ class RunningGame {
     // A game some way in: ten flips each, the computer replying on ticks.
     void PlayIntoTheMiddle() {
         for (int flip = 0; flip < 10; ++flip) {
-            for (int square = 0; square < 32; ++square) {
-                if (!app->IsFaceDown(square / 8, square % 8)) continue;
-                const ScreenPoint point = CellCentre(square / 8, square % 8);
+            for (int square = 0; square < Squares; ++square) {
+                if (!app->IsFaceDown(square / Cols, square % Cols)) continue;
+                const ScreenPoint point = CellCentre(square / Cols, square % Cols);
                 app->OnMouseMove(static_cast<std::uint32_t>(point.x),
                                  static_cast<std::uint32_t>(point.y));
                 app->TryFlip();
