@@ -1,3 +1,6 @@
+// The game flow: new games, the computer's turn, the human's actions taking
+// effect, take-backs through the history, and the sound effects.
+
 #include "app/App.h"
 
 #include "ai/ComputerTurn.h"
@@ -16,40 +19,66 @@ App::App(WindowHandle window) {
 }
 
 void App::NewGame() {
-    Deal();
-    historyCount = 0;
-    historyDropped = 0;
-    PushHistory();
+    game.Deal();
+    history.StartWith(game.board);
     display->gameResult = 0;
-    replyCountdown = 0;
+    replyCountdown.Clear();
     display->hoverRow = -1;
     display->selectedRow = -1;
     if (display->humanFirst == 0) {
         // The computer opens; at a fresh deal it always has a flip to play.
-        ComputerTurn(*this);
+        ComputerTurn(game);
         PlayEffect(EffectBtn);
-        PushHistory();
+        history.Push(game.board);
     }
 }
 
 void App::PlayComputerTurn() {
     // A reply never comes after the game has ended, even when no frame has
     // looked at the board since the human's last capture.
-    if (display->gameResult == 0) display->gameResult = GameResult();
+    if (display->gameResult == 0) display->gameResult = game.GameResult();
     if (display->gameResult > 0) return;
-    if (!ComputerTurn(*this)) {
+    if (!ComputerTurn(game)) {
         display->gameResult = ResultHumanWon;
         return;
     }
     PlayEffect(EffectBtn);
-    PushHistory();
+    history.Push(game.board);
     DropStaleSelection();
+}
+
+void App::AfterHumanAction(int effect) {
+    game.UpdateCannonWeight();
+    history.Push(game.board);
+    PlayEffect(effect);
+    replyCountdown.Start();
 }
 
 void App::PlayEffect(int index) {
     lastEffect = index;
     ++effectsPlayed;
     if (soundSet) soundSet->PlayEffect(index);
+}
+
+void App::TakeBackPly() {
+    if (game.recentCount > 0) --game.recentCount;
+    if (!history.StepBack()) return;
+    game.board = history.Newest();
+    // The counters follow the restored board, not the position left behind.
+    game.RecountPieces();
+    // Only the real dealt position makes the sides undecided again; an older
+    // snapshot that merely became the first one held keeps them.
+    if (history.Count() == 1 && history.HoldsTheDeal()) game.sidesUndecided = true;
+    DropStaleSelection();
+}
+
+void App::TakeBackTwoPlies() {
+    if (display->twoPlayerMode == 0 && replyCountdown.Running()) return;
+    // Once the deal has been dropped, plies go back in pairs only: a single
+    // one would leave the same side to move on the other side's position.
+    if (!history.HoldsTheDeal() && history.Count() < 3) return;
+    TakeBackPly();
+    TakeBackPly();
 }
 
 }  // namespace kelvaro

@@ -1,14 +1,17 @@
 #pragma once
 
-// The application object: the game together with the display and the sound
-// effects, and the handlers that turn pointer movement, clicks and timer
-// ticks into flips, moves, the computer's replies, take-backs, option changes
-// and new games. The handlers touch the window only through the drawing state
-// of the display, so they run just as well on a display of a hidden window.
+// The application object: the game, its history and the reply countdown,
+// together with the display and the sound effects, and the handlers that
+// turn pointer movement, clicks and timer ticks into flips, moves, the
+// computer's replies, take-backs, option changes and new games. The handlers
+// touch the window only through the drawing state of the display, so they
+// run just as well on a display of a hidden window.
 
 #include <cstdint>
 #include <memory>
 
+#include "app/History.h"
+#include "app/ReplyCountdown.h"
 #include "game/Game.h"
 #include "gfx/Display.h"
 #include "sound/SoundSet.h"
@@ -28,44 +31,40 @@ constexpr int ControlComputerFirst = 8;
 constexpr int ControlHumanFirst = 9;
 constexpr int ControlStart = 10;
 
-// Timer ticks between a human action and the computer's reply.
-constexpr int ReplyTicks = 2;
-
-class App : public Game {
+class App {
   public:
     // Seeds the generator from the clock, takes the screen for the window,
     // opens the sound effects, sets the new-game options (against the
     // computer, human first) and deals the first game.
     explicit App(WindowHandle window);
-    ~App() override = default;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Input.
+    // Input (Input.cpp).
     void OnMouseMove(std::uint32_t x, std::uint32_t y);
     void OnLeftButtonUp();
     void TryFlip();  // also the whole handling of a double click
     void OnRightButtonDown();
     void OnTimer();
+
+    // The side buttons and the dialog's controls (Controls.cpp).
     void PressControl(int row);
 
-    // Game flow.
+    // Game flow (App.cpp).
     void NewGame();
-    void PushHistory();
     void TakeBackPly();
 
-    // The newest recorded position into the drawing state, and the result
-    // while none is shown.
+    // The frame (RenderFrame.cpp). UpdateDrawingState puts the newest
+    // recorded position into the drawing state, and the result while none
+    // is shown; RenderFrame does that, then draws and presents the scene.
     void UpdateDrawingState();
-    // One frame: UpdateDrawingState, then the scene drawn and presented.
     void RenderFrame();
 
+    Game game;
+    PositionHistory history;
+    ReplyCountdown replyCountdown;
     std::unique_ptr<Display> display;
     std::unique_ptr<SoundSet> soundSet;
-
-    // Snapshots dropped from the front of a full history since the deal:
-    // while it is 0, history[0] is the dealt board.
-    std::int32_t historyDropped = 0;
 
     // The last effect asked for and how many were asked for in all, so that
     // what the player hears can be followed without a sound device.
@@ -73,19 +72,22 @@ class App : public Game {
     std::int32_t effectsPlayed = 0;
 
   private:
+    // Game flow (App.cpp).
     void PlayEffect(int index);
+    void AfterHumanAction(int effect);
+    void PlayComputerTurn();
+    void TakeBackTwoPlies();
 
-    // Click rules.
+    // Click rules (Input.cpp).
     bool TryMoveSelected();
     bool TrySelectHovered();
     bool MaySelect(PieceCode cell) const;
-    void AfterHumanAction(int effect);
-    void PlayComputerTurn();
     // Forgets a selection whose square no longer holds a piece that may be
     // selected (after the board changed under it: a take-back or a reply).
     void DropStaleSelection();
 
-    void TakeBackTwoPlies();
+    // Controls.cpp.
+    void PressDialogControl(int row);
     void NextScenery();
 };
 

@@ -6,17 +6,8 @@
 #include "app/App.h"
 
 #include "app/HitTest.h"
-#include "platform/video/Messages.h"
 
 namespace kelvaro {
-namespace {
-
-// index + 1, back to 0 past the last.
-std::int32_t Cycle(std::int32_t index, std::int32_t last) {
-    return index >= last ? 0 : index + 1;
-}
-
-}  // namespace
 
 void App::OnMouseMove(std::uint32_t x, std::uint32_t y) {
     Display& d = *display;
@@ -50,7 +41,7 @@ void App::OnLeftButtonUp() {
         NewGame();  // a click anywhere but a control plays again
         return;
     }
-    if (d.twoPlayerMode == 0 && replyCountdown > 0) return;  // the computer is to reply
+    if (d.twoPlayerMode == 0 && replyCountdown.Running()) return;  // the computer is to reply
     if (TryMoveSelected()) return;
     if (TrySelectHovered()) return;
     TryFlip();
@@ -59,13 +50,9 @@ void App::OnLeftButtonUp() {
 bool App::TryMoveSelected() {
     Display& d = *display;
     if (d.selectedRow < 0 || d.hoverRow < 0) return false;
-    moveFromRow = d.selectedRow;
-    moveFromCol = d.selectedCol;
-    moveToRow = d.hoverRow;
-    moveToCol = d.hoverCol;
     // IsLegalMove checks the squares lie on the board before anything else.
-    if (!IsLegalMove(moveFromRow, moveFromCol, moveToRow, moveToCol)) return false;
-    MakeMove(ActionMove, moveFromRow, moveFromCol, moveToRow, moveToCol, false);
+    if (!game.IsLegalMove(d.selectedRow, d.selectedCol, d.hoverRow, d.hoverCol)) return false;
+    game.MakeMove(ActionMove, d.selectedRow, d.selectedCol, d.hoverRow, d.hoverCol, false);
     d.selectedRow = d.hoverRow;  // the moved piece stays selected
     d.selectedCol = d.hoverCol;
     AfterHumanAction(EffectTurn);
@@ -76,13 +63,13 @@ bool App::MaySelect(PieceCode cell) const {
     if (!IsFaceUpCode(cell)) return false;
     // Two players share the mouse: either side's pieces may be picked up,
     // and IsLegalMove still refuses to move the side not to move.
-    return display->twoPlayerMode == 1 || SideOfKind(KindOf(cell)) == sideToMove;
+    return display->twoPlayerMode == 1 || SideOfKind(KindOf(cell)) == game.sideToMove;
 }
 
 bool App::TrySelectHovered() {
     Display& d = *display;
     if (!OnBoard(d.hoverRow, d.hoverCol)) return false;
-    if (!MaySelect(board[d.hoverRow][d.hoverCol])) return false;
+    if (!MaySelect(game.board[d.hoverRow][d.hoverCol])) return false;
     d.selectedRow = d.hoverRow;
     d.selectedCol = d.hoverCol;
     PlayEffect(EffectBtn);
@@ -92,24 +79,15 @@ bool App::TrySelectHovered() {
 void App::TryFlip() {
     const Display& d = *display;
     if (d.gameResult > 0) return;
-    if (d.twoPlayerMode == 0 && replyCountdown > 0) return;
+    if (d.twoPlayerMode == 0 && replyCountdown.Running()) return;
     if (!OnBoard(d.hoverRow, d.hoverCol)) return;
     const int row = d.hoverRow;
     const int col = d.hoverCol;
-    moveFromRow = row;
-    moveFromCol = col;
-    if (!IsFaceDown(row, col)) return;
+    if (!game.IsFaceDown(row, col)) return;
     // The first flip of a game gives the flipper the side of that piece.
-    TakeSidesOnFirstFlip(row, col, false);
-    MakeMove(ActionFlip, row, col, row, col, false);
+    game.TakeSidesOnFirstFlip(row, col, false);
+    game.MakeMove(ActionFlip, row, col, row, col, false);
     AfterHumanAction(EffectMove);
-}
-
-void App::AfterHumanAction(int effect) {
-    UpdateCannonWeight();
-    PushHistory();
-    PlayEffect(effect);
-    replyCountdown = ReplyTicks;
 }
 
 void App::OnRightButtonDown() {
@@ -118,72 +96,17 @@ void App::OnRightButtonDown() {
 
 void App::OnTimer() {
     const Display& d = *display;
-    if (d.gameResult > 0 || d.twoPlayerMode == 1 || replyCountdown <= 0) return;
-    --replyCountdown;
-    if (replyCountdown > 0) return;
-    PlayComputerTurn();
+    if (d.gameResult > 0 || d.twoPlayerMode == 1) return;
+    if (replyCountdown.Tick()) PlayComputerTurn();
 }
 
 void App::DropStaleSelection() {
     Display& d = *display;
     if (d.selectedRow < 0) return;
-    if (!OnBoard(d.selectedRow, d.selectedCol) || !MaySelect(board[d.selectedRow][d.selectedCol])) {
+    if (!OnBoard(d.selectedRow, d.selectedCol) ||
+        !MaySelect(game.board[d.selectedRow][d.selectedCol])) {
         d.selectedRow = -1;
     }
-}
-
-void App::NextScenery() {
-    // The board picture changes fastest; past the last board the background
-    // moves on: 36 combinations.
-    Display& d = *display;
-    d.boardIndex = Cycle(d.boardIndex, BoardCount - 1);
-    if (d.boardIndex == 0) d.backgroundIndex = Cycle(d.backgroundIndex, BackgroundCount - 1);
-}
-
-void App::PressControl(int row) {
-    Display& d = *display;
-    switch (row) {
-        case ControlDifficulty:
-            d.difficulty = Cycle(d.difficulty, DifficultyCount - 1);
-            break;
-        case ControlNewGame:
-            // The dialog opens with its defaults; the running game goes on
-            // underneath, a pending reply included.
-            d.dialogState = 0;
-            d.twoPlayerMode = 0;
-            d.humanFirst = 1;
-            break;
-        case ControlTakeBack:
-            TakeBackTwoPlies();
-            break;
-        case ControlPieceSet:
-            d.pieceSetIndex = Cycle(d.pieceSetIndex, PieceSetCount - 1);
-            break;
-        case ControlScenery:
-            NextScenery();
-            break;
-        case ControlExit:
-            PostQuitMessage(0);
-            break;
-        case ControlAgainstComputer:
-            d.twoPlayerMode = 0;
-            break;
-        case ControlTwoPlayers:
-            d.twoPlayerMode = 1;
-            d.humanFirst = 1;
-            break;
-        case ControlComputerFirst:
-        case ControlHumanFirst:
-            if (d.twoPlayerMode == 0) d.humanFirst = row == ControlHumanFirst ? 1 : 0;
-            break;
-        case ControlStart:
-            d.dialogState = -1;
-            NewGame();
-            break;
-        default:
-            return;  // not a control
-    }
-    PlayEffect(EffectBtn);  // every control clicks, allowed or not
 }
 
 }  // namespace kelvaro

@@ -35,11 +35,9 @@ void ShowPosition(const Board& position, Display& display) {
 void App::UpdateDrawingState() {
     // The newest snapshot, never a half-made position: the computer's search
     // plays its trials on the live board.
-    const Board& shown =
-        historyCount > 0 ? history[static_cast<std::size_t>(historyCount) - 1] : board;
-    ShowPosition(shown, *display);
+    ShowPosition(history.Newest(), *display);
     // A result once shown stays until the next game, even after a take-back.
-    if (display->gameResult == 0) display->gameResult = GameResult();
+    if (display->gameResult == 0) display->gameResult = game.GameResult();
 }
 
 void App::RenderFrame() {

@@ -17,7 +17,6 @@ constexpr int ResultHumanLost = 1;
 constexpr int ResultHumanWon = 2;
 
 constexpr int RecentWindow = 8;  // plain moves that forbid a third repetition
-constexpr int HistoryCapacity = 1024;
 
 using Board = std::array<std::array<PieceCode, Cols>, Rows>;
 using KindCounts = std::array<std::int32_t, KindsPerSide>;
@@ -34,12 +33,11 @@ struct RecentMove {
 };
 
 // The whole state of one game: board, rule tables, counters, the move
-// hand-over fields, the computer's working tables and the board history.
+// hand-over fields and the computer's working tables.
 // Everything is a fixed array inside the object; nothing is allocated.
 class Game {
   public:
     Game();
-    virtual ~Game() = default;
 
     // Fills the rule tables, resets the counters and deals the 32 pieces face
     // down, seeding the generator from the clock.
@@ -107,9 +105,6 @@ class Game {
     KindCounts faceDownPlus{};
     KindCounts faceUpMinus{};
     KindCounts faceDownMinus{};
-    std::int32_t replyCountdown = 0;
-    std::array<Board, HistoryCapacity> history{};
-    std::int32_t historyCount = 0;
 
   private:
     void RecordRecentMove(const RecentMove& move);

@@ -39,7 +39,7 @@ class RunningGame {
     void PlayIntoTheMiddle() {
         for (int flip = 0; flip < 10; ++flip) {
             for (int square = 0; square < Squares; ++square) {
-                if (!app->IsFaceDown(square / Cols, square % Cols)) continue;
+                if (!app->game.IsFaceDown(square / Cols, square % Cols)) continue;
                 const ScreenPoint point = CellCentre(square / Cols, square % Cols);
                 app->OnMouseMove(static_cast<std::uint32_t>(point.x),
                                  static_cast<std::uint32_t>(point.y));

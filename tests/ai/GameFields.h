@@ -47,9 +47,6 @@ inline void ExpectSameFields(const Game& expected, const Game& actual, unsigned 
         EXPECT_EQ(expected.faceUpMinus, actual.faceUpMinus);
         EXPECT_EQ(expected.faceDownMinus, actual.faceDownMinus);
     }
-    EXPECT_EQ(expected.replyCountdown, actual.replyCountdown);
-    EXPECT_TRUE(expected.history == actual.history) << "the history changed";
-    EXPECT_EQ(expected.historyCount, actual.historyCount);
 }
 
 }  // namespace kelvaro::testing

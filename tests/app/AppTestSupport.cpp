@@ -87,31 +87,30 @@ void AppTest::ClickControl(int row) {
 }
 
 void AppTest::TickUntilReplied() {
-    for (int i = 0; i < ReplyTicks && app->replyCountdown > 0; ++i) Tick();
+    for (int i = 0; i < ReplyTicks && app->replyCountdown.TicksLeft() > 0; ++i) Tick();
 }
 
 void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int computerSide) {
-    testing::SetBoard(*app, rows);
-    app->sidesUndecided = false;
-    app->sideToMove = sideToMove;
-    app->computerSide = computerSide;
-    app->recentCount = 0;
-    app->replyCountdown = 0;
-    app->UpdateCannonWeight();
-    app->historyCount = 0;
-    app->PushHistory();
-    app->historyDropped = 1;  // a game in progress: its deal lies behind it
+    testing::SetBoard(app->game, rows);
+    app->game.sidesUndecided = false;
+    app->game.sideToMove = sideToMove;
+    app->game.computerSide = computerSide;
+    app->game.recentCount = 0;
+    app->replyCountdown.Clear();
+    app->game.UpdateCannonWeight();
+    // A game in progress: its deal lies behind it.
+    app->history.StartWith(app->game.board, false);
     display().selectedRow = -1;
     display().gameResult = 0;
 }
 
 ::testing::AssertionResult AppTest::ScreenShowsBoard() {
-    if (app->historyCount < 1 || app->historyCount > HistoryCapacity) {
-        return ::testing::AssertionFailure() << "historyCount " << app->historyCount;
+    if (app->history.Count() < 1 || app->history.Count() > HistoryCapacity) {
+        return ::testing::AssertionFailure() << "historyCount " << app->history.Count();
     }
-    if (app->history[static_cast<std::size_t>(app->historyCount) - 1] != app->board) {
+    if (app->history.Newest() != app->game.board) {
         return ::testing::AssertionFailure()
-               << "the newest snapshot (" << app->historyCount << " held) is not the board";
+               << "the newest snapshot (" << app->history.Count() << " held) is not the board";
     }
     return ::testing::AssertionSuccess();
 }
@@ -148,11 +147,12 @@ bool EventPlayer::PlayOne(App& app) {
     std::vector<Action> others;
     for (int fr = 0; fr < Rows; ++fr) {
         for (int fc = 0; fc < Cols; ++fc) {
-            if (app.IsFaceDown(fr, fc)) others.push_back({fr, fc, -1, -1});
+            if (app.game.IsFaceDown(fr, fc)) others.push_back({fr, fc, -1, -1});
             for (int tr = 0; tr < Rows; ++tr) {
                 for (int tc = 0; tc < Cols; ++tc) {
-                    if (!app.IsLegalMove(fr, fc, tr, tc)) continue;
-                    (IsOccupied(app.board[tr][tc]) ? captures : others).push_back({fr, fc, tr, tc});
+                    if (!app.game.IsLegalMove(fr, fc, tr, tc)) continue;
+                    (IsOccupied(app.game.board[tr][tc]) ? captures : others)
+                        .push_back({fr, fc, tr, tc});
                 }
             }
         }

@@ -46,16 +46,16 @@ TEST_P(SecondClickTest, ActsOnTheTarget) {
     EXPECT_EQ(display().selectedCol, c.selectedCol);
     EXPECT_EQ(app->lastEffect, c.effect);
     EXPECT_EQ(app->effectsPlayed, effects + (c.effect == NoEffect ? 0 : 1));
-    EXPECT_EQ(app->board[0][0] == 0, c.moved);
+    EXPECT_EQ(app->game.board[0][0] == 0, c.moved);
     if (c.moved) {
-        EXPECT_EQ(app->board[c.row][c.col], FaceUpCode(12));
+        EXPECT_EQ(app->game.board[c.row][c.col], FaceUpCode(12));
     }
-    EXPECT_EQ(IsFaceUpCode(app->board[0][2]), c.flipped);
+    EXPECT_EQ(IsFaceUpCode(app->game.board[0][2]), c.flipped);
     const bool acted = c.moved || c.flipped;
-    EXPECT_EQ(app->replyCountdown, acted ? ReplyTicks : 0);
-    EXPECT_EQ(app->historyCount, acted ? 2 : 1);
+    EXPECT_EQ(app->replyCountdown.TicksLeft(), acted ? ReplyTicks : 0);
+    EXPECT_EQ(app->history.Count(), acted ? 2 : 1);
     EXPECT_TRUE(ScreenShowsBoard());
-    EXPECT_TRUE(testing::CheckInvariants(*app));
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,49 +81,49 @@ TEST_F(AppTest, EnemyPiecesCannotBeSelectedAgainstTheComputerButCanByTwoPlayers)
     EXPECT_EQ(display().selectedCol, 7);
     // Selected, but the side not to move still cannot move it.
     ClickSquare(3, 6);
-    EXPECT_EQ(app->board[3][7], FaceUpCode(1));
-    EXPECT_EQ(app->historyCount, 1);
+    EXPECT_EQ(app->game.board[3][7], FaceUpCode(1));
+    EXPECT_EQ(app->history.Count(), 1);
 }
 
 TEST_F(AppTest, ClicksWaitTwoTicksForTheComputersReply) {
-    const Square first = FaceDownOfSide(*app, +1);
+    const Square first = FaceDownOfSide(app->game, +1);
     ClickSquare(first.row, first.col);
     ASSERT_EQ(app->lastEffect, EffectMove);
-    ASSERT_EQ(app->replyCountdown, 2);
-    const Board afterFlip = app->board;
+    ASSERT_EQ(app->replyCountdown.TicksLeft(), 2);
+    const Board afterFlip = app->game.board;
 
     for (int tick = 0; tick < 2; ++tick) {
         ClickSquare(3, 7);
         DoubleClickSquare(3, 6);
-        EXPECT_EQ(app->board, afterFlip) << "tick " << tick;
-        EXPECT_EQ(app->historyCount, 2);
+        EXPECT_EQ(app->game.board, afterFlip) << "tick " << tick;
+        EXPECT_EQ(app->history.Count(), 2);
         Tick();
     }
-    EXPECT_EQ(app->replyCountdown, 0);
-    EXPECT_EQ(app->historyCount, 3) << "the computer replied on the second tick";
-    EXPECT_EQ(app->faceDownCount, Squares - 2);
+    EXPECT_EQ(app->replyCountdown.TicksLeft(), 0);
+    EXPECT_EQ(app->history.Count(), 3) << "the computer replied on the second tick";
+    EXPECT_EQ(app->game.faceDownCount, Squares - 2);
     EXPECT_EQ(app->lastEffect, EffectBtn);
     EXPECT_TRUE(ScreenShowsBoard());
     Tick();
-    EXPECT_EQ(app->historyCount, 3) << "one reply per human action";
+    EXPECT_EQ(app->history.Count(), 3) << "one reply per human action";
 
-    const Square next = FaceDownOfSide(*app, -1);
+    const Square next = FaceDownOfSide(app->game, -1);
     DoubleClickSquare(next.row, next.col);
-    EXPECT_EQ(app->historyCount, 4);
-    EXPECT_TRUE(testing::CheckInvariants(*app));
+    EXPECT_EQ(app->history.Count(), 4);
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 TEST_F(AppTest, TwoPlayersAreNeverKeptWaitingAndGetNoReply) {
     app->PressControl(ControlTwoPlayers);
     for (int ply = 0; ply < 6; ++ply) {
-        const Square square = FaceDownOfSide(*app, ply % 2 == 0 ? +1 : -1);
+        const Square square = FaceDownOfSide(app->game, ply % 2 == 0 ? +1 : -1);
         ClickSquare(square.row, square.col);
-        EXPECT_EQ(app->historyCount, 2 + ply);
-        EXPECT_EQ(app->replyCountdown, ReplyTicks);
+        EXPECT_EQ(app->history.Count(), 2 + ply);
+        EXPECT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
     }
     for (int tick = 0; tick < 10; ++tick) Tick();
-    EXPECT_EQ(app->historyCount, 7);
-    EXPECT_EQ(app->faceDownCount, Squares - 6);
+    EXPECT_EQ(app->history.Count(), 7);
+    EXPECT_EQ(app->game.faceDownCount, Squares - 6);
 }
 
 std::string SideName(const ::testing::TestParamInfo<int>& side) {
@@ -134,15 +134,15 @@ class FirstFlipTest : public AppTest, public ::testing::WithParamInterface<int> 
 
 TEST_P(FirstFlipTest, GivesTheFlipperTheSideOfThePiece) {
     const int side = GetParam();
-    ASSERT_TRUE(app->sidesUndecided);
-    const Square square = FaceDownOfSide(*app, side);
+    ASSERT_TRUE(app->game.sidesUndecided);
+    const Square square = FaceDownOfSide(app->game, side);
     DoubleClickSquare(square.row, square.col);
-    EXPECT_FALSE(app->sidesUndecided);
-    EXPECT_EQ(app->computerSide, -side);
-    EXPECT_EQ(app->sideToMove, -side) << "the computer acts next";
+    EXPECT_FALSE(app->game.sidesUndecided);
+    EXPECT_EQ(app->game.computerSide, -side);
+    EXPECT_EQ(app->game.sideToMove, -side) << "the computer acts next";
     TickUntilReplied();
-    EXPECT_EQ(app->sideToMove, side) << "and then the human";
-    EXPECT_EQ(app->computerSide, -side);
+    EXPECT_EQ(app->game.sideToMove, side) << "and then the human";
+    EXPECT_EQ(app->game.computerSide, -side);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, FirstFlipTest, ::testing::Values(+1, -1), SideName);
@@ -154,14 +154,14 @@ TEST_F(AppTest, TheComputerOpensWhenTheHumanIsSecond) {
     const int effects = app->effectsPlayed;
     app->PressControl(ControlStart);
     EXPECT_EQ(display().dialogState, -1);
-    EXPECT_EQ(app->historyCount, 2);
-    EXPECT_EQ(app->faceDownCount, Squares - 1);
-    EXPECT_FALSE(app->sidesUndecided);
-    EXPECT_EQ(app->sideToMove, -app->computerSide);
+    EXPECT_EQ(app->history.Count(), 2);
+    EXPECT_EQ(app->game.faceDownCount, Squares - 1);
+    EXPECT_FALSE(app->game.sidesUndecided);
+    EXPECT_EQ(app->game.sideToMove, -app->game.computerSide);
     EXPECT_EQ(app->effectsPlayed, effects + 2) << "the computer's flip and the control";
-    EXPECT_EQ(app->replyCountdown, 0);
+    EXPECT_EQ(app->replyCountdown.TicksLeft(), 0);
     EXPECT_TRUE(ScreenShowsBoard());
-    EXPECT_TRUE(testing::CheckInvariants(*app));
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 struct LastMoveCase {
@@ -179,13 +179,13 @@ TEST_P(LastMoveTest, EndsTheGameWithoutAReply) {
     SetPosition(c.rows, +1, -1);
     ClickSquare(c.fromRow, c.fromCol);
     ClickSquare(c.toRow, c.toCol);
-    ASSERT_EQ(app->replyCountdown, ReplyTicks);
-    const Board left = app->board;
+    ASSERT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
+    const Board left = app->game.board;
     Tick();
     Tick();
     EXPECT_EQ(display().gameResult, ResultHumanWon);
-    EXPECT_EQ(app->board, left);
-    EXPECT_EQ(app->historyCount, 2);
+    EXPECT_EQ(app->game.board, left);
+    EXPECT_EQ(app->history.Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppTest, EveryControlClicksWhetherOrNotItsActionIsAllowed) {
     // Take-back with a reply pending and the first-mover options in
     // two-player mode are refused, but still click.
-    const Square square = FaceDownOfSide(*app, +1);
+    const Square square = FaceDownOfSide(app->game, +1);
     ClickSquare(square.row, square.col);
     app->PressControl(ControlNewGame);
     app->PressControl(ControlTwoPlayers);
@@ -103,18 +103,18 @@ TEST_F(AppTest, TheDialogOpensWithItsDefaultsAndSetsTheOptions) {
 
     // A right click closes the dialog; the options stay, no game starts.
     ClickControl(ControlTwoPlayers);
-    const Square square = FaceDownOfSide(*app, -1);
+    const Square square = FaceDownOfSide(app->game, -1);
     app->OnRightButtonDown();
     EXPECT_EQ(display().dialogState, -1);
     EXPECT_EQ(display().twoPlayerMode, 1);
     ClickSquare(square.row, square.col);
-    EXPECT_EQ(app->historyCount, 2) << "the running game went on";
+    EXPECT_EQ(app->history.Count(), 2) << "the running game went on";
 
     ClickControl(ControlNewGame);
     ClickControl(ControlStart);
     EXPECT_EQ(display().dialogState, -1);
-    EXPECT_EQ(app->historyCount, 1);
-    EXPECT_TRUE(app->sidesUndecided);
+    EXPECT_EQ(app->history.Count(), 1);
+    EXPECT_TRUE(app->game.sidesUndecided);
     app->OnRightButtonDown();
     EXPECT_EQ(display().dialogState, -1);
 }
@@ -126,31 +126,31 @@ TEST_F(AppTest, TheExitButtonAsksTheLoopToQuitWithCodeZero) {
 }
 
 TEST_F(AppTest, SwitchingToTwoPlayersHoldsAPendingReplyAndSwitchingBackLetsItCome) {
-    const Square square = FaceDownOfSide(*app, +1);
+    const Square square = FaceDownOfSide(app->game, +1);
     ClickSquare(square.row, square.col);
     app->PressControl(ControlTwoPlayers);
     for (int tick = 0; tick < 5; ++tick) Tick();
-    EXPECT_EQ(app->historyCount, 2);
-    EXPECT_EQ(app->replyCountdown, ReplyTicks);
+    EXPECT_EQ(app->history.Count(), 2);
+    EXPECT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
     app->PressControl(ControlAgainstComputer);
     TickUntilReplied();
-    EXPECT_EQ(app->historyCount, 3);
-    EXPECT_EQ(app->sideToMove, -app->computerSide);
+    EXPECT_EQ(app->history.Count(), 3);
+    EXPECT_EQ(app->game.sideToMove, -app->game.computerSide);
 }
 
 TEST_F(AppTest, TheNewGameButtonInATwoPlayerGameLetsTheComputerReplyUnderTheDialog) {
     app->PressControl(ControlTwoPlayers);
-    const Square square = FaceDownOfSide(*app, -1);
+    const Square square = FaceDownOfSide(app->game, -1);
     ClickSquare(square.row, square.col);
-    ASSERT_EQ(app->replyCountdown, ReplyTicks);
+    ASSERT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
     ClickControl(ControlNewGame);
     EXPECT_EQ(display().twoPlayerMode, 0);
     TickUntilReplied();
     EXPECT_EQ(display().dialogState, 0);
-    EXPECT_EQ(app->historyCount, 3) << "the computer played for its side";
-    EXPECT_EQ(app->faceDownCount, Squares - 2);
+    EXPECT_EQ(app->history.Count(), 3) << "the computer played for its side";
+    EXPECT_EQ(app->game.faceDownCount, Squares - 2);
     EXPECT_TRUE(ScreenShowsBoard());
-    EXPECT_TRUE(testing::CheckInvariants(*app));
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 }  // namespace

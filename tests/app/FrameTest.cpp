@@ -33,12 +33,12 @@ TEST_F(AppTest, ThePositionShownMarksEmptyFaceDownAndFaceUpSquares) {
 }
 
 TEST_F(AppTest, TheFrameShowsTheNewestSnapshotNotAPositionBeingTried) {
-    const Board recorded = app->board;
+    const Board recorded = app->game.board;
     // As inside the computer's search: a trial flip on the live board.
-    app->board[1][1] = FaceUpCode(KindOf(app->board[1][1]));
+    app->game.board[1][1] = FaceUpCode(KindOf(app->game.board[1][1]));
     app->RenderFrame();
     EXPECT_EQ(display().boardView[9], BoardViewFaceDown);
-    app->board = recorded;
+    app->game.board = recorded;
 }
 
 TEST_F(AppTest, AResultOnceShownStaysAfterATakeBack) {
@@ -50,18 +50,18 @@ TEST_F(AppTest, AResultOnceShownStaysAfterATakeBack) {
         ClickSquare(fromRow, fromCol);
         ClickSquare(toRow, toCol);
     }
-    ASSERT_EQ(app->historyCount, 4) << "the last ply took side -1's last piece";
+    ASSERT_EQ(app->history.Count(), 4) << "the last ply took side -1's last piece";
     app->UpdateDrawingState();
     ASSERT_EQ(display().gameResult, ResultHumanWon);
     app->PressControl(ControlTakeBack);
-    ASSERT_EQ(app->board[0][1], FaceUpCode(4));
+    ASSERT_EQ(app->game.board[0][1], FaceUpCode(4));
     app->RenderFrame();
     EXPECT_EQ(display().boardView[1], 4);
     EXPECT_NE(display().gameResult, 0);
     // A click on the board starts a new game.
     ClickSquare(2, 2);
     EXPECT_EQ(display().gameResult, 0);
-    EXPECT_EQ(app->faceDownCount, Squares);
+    EXPECT_EQ(app->game.faceDownCount, Squares);
 }
 
 class WindowRoutingTest : public AppTest {
@@ -82,29 +82,29 @@ class WindowRoutingTest : public AppTest {
 };
 
 TEST_F(WindowRoutingTest, MouseMessagesAndTicksReachTheHandlers) {
-    const Square square = FaceDownOfSide(*app, +1);
+    const Square square = FaceDownOfSide(app->game, +1);
     SendAtSquare(MsgMouseMove, square.row, square.col);
     EXPECT_EQ(display().hoverRow, square.row);
     EXPECT_EQ(display().hoverCol, square.col);
     SendAtSquare(MsgLeftButtonDown, square.row, square.col);
-    EXPECT_EQ(app->historyCount, 1) << "a press does nothing of the game's own";
+    EXPECT_EQ(app->history.Count(), 1) << "a press does nothing of the game's own";
     SendAtSquare(MsgLeftButtonUp, 0, 0);
-    EXPECT_EQ(app->historyCount, 2) << "the release acts on the hovered square";
-    EXPECT_FALSE(app->IsFaceDown(square.row, square.col));
+    EXPECT_EQ(app->history.Count(), 2) << "the release acts on the hovered square";
+    EXPECT_FALSE(app->game.IsFaceDown(square.row, square.col));
     Send(MsgTimer, ReplyTimerId);
     Send(MsgTimer, 99);
-    EXPECT_EQ(app->historyCount, 3) << "ticks of any timer count";
+    EXPECT_EQ(app->history.Count(), 3) << "ticks of any timer count";
 
-    const Square next = FaceDownOfSide(*app, -1);
+    const Square next = FaceDownOfSide(app->game, -1);
     SendAtSquare(MsgMouseMove, next.row, next.col);
     SendAtSquare(MsgLeftButtonDoubleClick, next.row, next.col);
-    EXPECT_EQ(app->historyCount, 4);
+    EXPECT_EQ(app->history.Count(), 4);
 
     app->PressControl(ControlNewGame);
     Send(MsgRightButtonDown);
     EXPECT_EQ(display().dialogState, -1);
     Send(MsgKeyDown, KeySpace);
-    EXPECT_EQ(app->historyCount, 4) << "keys do nothing";
+    EXPECT_EQ(app->history.Count(), 4) << "keys do nothing";
 }
 
 TEST_F(WindowRoutingTest, CursorAndActivationAreAnsweredWithoutTheDefault) {
@@ -121,7 +121,7 @@ TEST_F(WindowRoutingTest, BeforeTheAppIsSetMessagesGetTheDefaultOnly) {
     SendAtSquare(MsgMouseMove, 1, 1);
     SendAtSquare(MsgLeftButtonUp, 1, 1);
     EXPECT_EQ(display().hoverRow, -1);
-    EXPECT_EQ(app->historyCount, 1);
+    EXPECT_EQ(app->history.Count(), 1);
     EXPECT_EQ(app->effectsPlayed, effects);
 }
 

@@ -28,10 +28,10 @@ TEST_P(EdgePointTest, HitsNothing) {
     EXPECT_EQ(display().cursorX, c.x);
     EXPECT_EQ(display().cursorY, c.y);
     // A click there changes nothing either.
-    const Board before = app->board;
+    const Board before = app->game.board;
     const int effects = app->effectsPlayed;
     app->OnLeftButtonUp();
-    EXPECT_EQ(app->board, before);
+    EXPECT_EQ(app->game.board, before);
     EXPECT_EQ(app->effectsPlayed, effects);
 }
 
@@ -96,13 +96,13 @@ TEST_F(AppTest, TheDialogShutsOutTheBoardAndTheSideButtons) {
     MoveTo(takeBack.x, takeBack.y);
     EXPECT_EQ(display().hoverButton, -1);
 
-    const Board before = app->board;
+    const Board before = app->game.board;
     const int effects = app->effectsPlayed;
     ClickSquare(1, 1);
     app->TryFlip();
-    EXPECT_EQ(app->board, before);
+    EXPECT_EQ(app->game.board, before);
     EXPECT_EQ(app->effectsPlayed, effects);
-    EXPECT_EQ(app->historyCount, 1);
+    EXPECT_EQ(app->history.Count(), 1);
 
     // The dialog's own controls are live.
     const ScreenPoint twoPlayers = ControlPoint(ControlTwoPlayers);
@@ -112,20 +112,20 @@ TEST_F(AppTest, TheDialogShutsOutTheBoardAndTheSideButtons) {
 }
 
 TEST_F(AppTest, AFinishedGameRestartsOnAClickEvenUnderTheDialog) {
-    const Square first = FaceDownOfSide(*app, +1);
+    const Square first = FaceDownOfSide(app->game, +1);
     ClickSquare(first.row, first.col);
     TickUntilReplied();
-    ASSERT_EQ(app->historyCount, 3);
+    ASSERT_EQ(app->history.Count(), 3);
     ClickControl(ControlNewGame);
     display().gameResult = ResultHumanLost;
 
     ClickSquare(2, 2);
     EXPECT_EQ(display().gameResult, 0);
-    EXPECT_EQ(app->historyCount, 1);
-    EXPECT_TRUE(app->sidesUndecided);
-    EXPECT_EQ(app->faceDownCount, Squares);
+    EXPECT_EQ(app->history.Count(), 1);
+    EXPECT_TRUE(app->game.sidesUndecided);
+    EXPECT_EQ(app->game.faceDownCount, Squares);
     EXPECT_EQ(display().dialogState, 0) << "the dialog stays shown";
-    EXPECT_TRUE(testing::CheckInvariants(*app));
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class TakeBackTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        dealt = app->board;
+        dealt = app->game.board;
     }
 
     // Presses the take-back button and checks that it clicked.
@@ -28,7 +28,7 @@ class TakeBackTest : public AppTest {
     }
 
     void FlipSomething() {
-        const Square square = FaceDownOfSide(*app, app->faceDownCount % 2 == 0 ? +1 : -1);
+        const Square square = FaceDownOfSide(app->game, app->game.faceDownCount % 2 == 0 ? +1 : -1);
         ClickSquare(square.row, square.col);
     }
 
@@ -37,80 +37,81 @@ class TakeBackTest : public AppTest {
 
 TEST_F(TakeBackTest, RightAfterTheDealOnlyClicks) {
     TakeBack();
-    EXPECT_EQ(app->board, dealt);
-    EXPECT_EQ(app->historyCount, 1);
-    EXPECT_TRUE(app->sidesUndecided);
-    EXPECT_TRUE(testing::CheckInvariants(*app));
+    EXPECT_EQ(app->game.board, dealt);
+    EXPECT_EQ(app->history.Count(), 1);
+    EXPECT_TRUE(app->game.sidesUndecided);
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 TEST_F(TakeBackTest, AfterTheComputersReplyReturnsToTheDealWithTheSidesUndecided) {
     FlipSomething();
     TickUntilReplied();
-    ASSERT_EQ(app->historyCount, 3);
+    ASSERT_EQ(app->history.Count(), 3);
     TakeBack();
-    EXPECT_EQ(app->board, dealt);
-    EXPECT_EQ(app->historyCount, 1);
-    EXPECT_TRUE(app->sidesUndecided);
+    EXPECT_EQ(app->game.board, dealt);
+    EXPECT_EQ(app->history.Count(), 1);
+    EXPECT_TRUE(app->game.sidesUndecided);
     EXPECT_TRUE(ScreenShowsBoard());
-    EXPECT_TRUE(testing::CheckInvariants(*app)) << "the counters follow the restored board";
+    EXPECT_TRUE(testing::CheckInvariants(app->game)) << "the counters follow the restored board";
 }
 
 TEST_F(TakeBackTest, IsRefusedWhileTheComputerIsToReply) {
     FlipSomething();
-    const Board flipped = app->board;
+    const Board flipped = app->game.board;
     TakeBack();
-    EXPECT_EQ(app->board, flipped);
-    EXPECT_EQ(app->historyCount, 2);
-    EXPECT_FALSE(app->sidesUndecided);
+    EXPECT_EQ(app->game.board, flipped);
+    EXPECT_EQ(app->history.Count(), 2);
+    EXPECT_FALSE(app->game.sidesUndecided);
     TickUntilReplied();
-    EXPECT_EQ(app->historyCount, 3) << "the reply still comes";
+    EXPECT_EQ(app->history.Count(), 3) << "the reply still comes";
 }
 
 TEST_F(TakeBackTest, TwoPlayersTakeBackOnePlyToTheDeal) {
     app->PressControl(ControlTwoPlayers);
     FlipSomething();
-    ASSERT_EQ(app->replyCountdown, ReplyTicks);
+    ASSERT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
     TakeBack();
-    EXPECT_EQ(app->board, dealt);
-    EXPECT_EQ(app->historyCount, 1);
-    EXPECT_TRUE(app->sidesUndecided);
-    EXPECT_EQ(app->faceDownCount, Squares);
-    EXPECT_TRUE(testing::CheckInvariants(*app));
+    EXPECT_EQ(app->game.board, dealt);
+    EXPECT_EQ(app->history.Count(), 1);
+    EXPECT_TRUE(app->game.sidesUndecided);
+    EXPECT_EQ(app->game.faceDownCount, Squares);
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 TEST_F(TakeBackTest, TwoPlayersTakeBackTwoPliesEvenWithTheCountdownRunning) {
     app->PressControl(ControlTwoPlayers);
     FlipSomething();
-    const Board afterFirst = app->board;
-    const int sideAfterFirst = app->sideToMove;
+    const Board afterFirst = app->game.board;
+    const int sideAfterFirst = app->game.sideToMove;
     FlipSomething();
     FlipSomething();
-    ASSERT_EQ(app->replyCountdown, ReplyTicks);
+    ASSERT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
     TakeBack();
-    EXPECT_EQ(app->board, afterFirst);
-    EXPECT_EQ(app->historyCount, 2);
-    EXPECT_FALSE(app->sidesUndecided);
-    EXPECT_EQ(app->sideToMove, sideAfterFirst) << "the same side is to move again";
-    EXPECT_TRUE(testing::CheckInvariants(*app));
+    EXPECT_EQ(app->game.board, afterFirst);
+    EXPECT_EQ(app->history.Count(), 2);
+    EXPECT_FALSE(app->game.sidesUndecided);
+    EXPECT_EQ(app->game.sideToMove, sideAfterFirst) << "the same side is to move again";
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 TEST_F(TakeBackTest, RestoresTheCountersOfACapturedPiece) {
     // The human (side +1) takes the enemy kind 4; the computer replies.
     SetPosition({"12 4 . . . . . .", ". . . . . . . .", ". . . . . . . 7", ". . . . . . d3 14"}, +1,
                 -1);
-    const Board before = app->board;
+    const Board before = app->game.board;
     ClickSquare(0, 0);
     ClickSquare(0, 1);
-    ASSERT_EQ(app->piecesOnBoard, 4);
+    ASSERT_EQ(app->game.piecesOnBoard, 4);
     TickUntilReplied();
-    ASSERT_EQ(app->historyCount, 3);
+    ASSERT_EQ(app->history.Count(), 3);
     TakeBack();
-    EXPECT_EQ(app->board, before);
-    EXPECT_EQ(app->piecesOnBoard, 5);
-    EXPECT_EQ(app->remainingMinus[3], 1);
-    EXPECT_TRUE(testing::CheckInvariants(*app));
-    EXPECT_FALSE(app->sidesUndecided) << "back at the first snapshot held, which is not a deal";
-    EXPECT_EQ(app->sideToMove, +1);
+    EXPECT_EQ(app->game.board, before);
+    EXPECT_EQ(app->game.piecesOnBoard, 5);
+    EXPECT_EQ(app->game.remainingMinus[3], 1);
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
+    EXPECT_FALSE(app->game.sidesUndecided)
+        << "back at the first snapshot held, which is not a deal";
+    EXPECT_EQ(app->game.sideToMove, +1);
 }
 
 // Two cannons alone on the board can never capture (there is no piece to
@@ -119,23 +120,23 @@ TEST_F(TakeBackTest, AFullHistoryKeepsRecordingAndTakesBackOnlyWholePairs) {
     SetPosition({". . . . . . . .", ". . 6 . . . . .", ". . . . . 13 . .", ". . . . . . . ."}, +1,
                 -1);
     app->PressControl(ControlTwoPlayers);
-    const int droppedBefore = app->historyDropped;
-    std::vector<Board> played{app->board};
-    std::vector<int> toMove{app->sideToMove};
+    const int droppedBefore = app->history.Dropped();
+    std::vector<Board> played{app->game.board};
+    std::vector<int> toMove{app->game.sideToMove};
     EventPlayer player(7);
     constexpr int Plies = HistoryCapacity + 101;
     for (int ply = 0; ply < Plies; ++ply) {
         ASSERT_TRUE(player.PlayOne(*app)) << "ply " << ply;
-        ASSERT_NE(app->board, played.back()) << "ply " << ply << " was not played";
+        ASSERT_NE(app->game.board, played.back()) << "ply " << ply << " was not played";
         ASSERT_TRUE(ScreenShowsBoard()) << "ply " << ply;
-        played.push_back(app->board);
-        toMove.push_back(app->sideToMove);
+        played.push_back(app->game.board);
+        toMove.push_back(app->game.sideToMove);
     }
-    EXPECT_EQ(app->historyCount, HistoryCapacity);
-    EXPECT_EQ(app->historyDropped, droppedBefore + Plies + 1 - HistoryCapacity);
+    EXPECT_EQ(app->history.Count(), HistoryCapacity);
+    EXPECT_EQ(app->history.Dropped(), droppedBefore + Plies + 1 - HistoryCapacity);
     app->UpdateDrawingState();
     for (int square = 0; square < Squares; ++square) {
-        const PieceCode cell = app->board[square / Cols][square % Cols];
+        const PieceCode cell = app->game.board[square / Cols][square % Cols];
         EXPECT_EQ(display().boardView[static_cast<std::size_t>(square)],
                   cell == 0 ? BoardViewEmpty : KindOf(cell))
             << "square " << square;
@@ -143,20 +144,20 @@ TEST_F(TakeBackTest, AFullHistoryKeepsRecordingAndTakesBackOnlyWholePairs) {
 
     // Back through the history two plies at a time, down to the oldest
     // snapshot held, never to a single ply that would hand the move over.
-    const int side = app->sideToMove;
+    const int side = app->game.sideToMove;
     std::size_t shown = played.size() - 1;
-    while (app->historyCount >= 3) {
+    while (app->history.Count() >= 3) {
         TakeBack();
         shown -= 2;
-        ASSERT_EQ(app->board, played[shown]);
+        ASSERT_EQ(app->game.board, played[shown]);
         ASSERT_EQ(toMove[shown], side);
-        ASSERT_TRUE(testing::CheckInvariants(*app));
+        ASSERT_TRUE(testing::CheckInvariants(app->game));
     }
-    const Board oldest = app->board;
+    const Board oldest = app->game.board;
     TakeBack();
-    EXPECT_EQ(app->board, oldest);
-    EXPECT_FALSE(app->sidesUndecided);
-    EXPECT_GE(app->historyCount, 1);
+    EXPECT_EQ(app->game.board, oldest);
+    EXPECT_FALSE(app->game.sidesUndecided);
+    EXPECT_GE(app->history.Count(), 1);
     EXPECT_TRUE(ScreenShowsBoard());
 }
 

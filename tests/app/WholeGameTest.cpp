@@ -18,22 +18,22 @@ class WholeGameTest : public AppTest {
   protected:
     // The checks that hold between any two events.
     void CheckBetweenEvents(int event) {
-        ASSERT_TRUE(testing::CheckInvariants(*app)) << "after event " << event;
+        ASSERT_TRUE(testing::CheckInvariants(app->game)) << "after event " << event;
         ASSERT_TRUE(ScreenShowsBoard()) << "after event " << event;
         const Display& d = display();
         ASSERT_TRUE(d.selectedRow == -1 || OnBoard(d.selectedRow, d.selectedCol));
         ASSERT_TRUE(d.hoverRow == -1 || OnBoard(d.hoverRow, d.hoverCol));
         ASSERT_GE(d.hoverButton, -1);
         ASSERT_LT(d.hoverButton, ControlCount);
-        ASSERT_GE(app->replyCountdown, 0);
-        ASSERT_LE(app->replyCountdown, ReplyTicks);
+        ASSERT_GE(app->replyCountdown.TicksLeft(), 0);
+        ASSERT_LE(app->replyCountdown.TicksLeft(), ReplyTicks);
     }
 
     // The frame shows exactly the live board.
     void CheckFrame() {
         app->RenderFrame();
         for (int square = 0; square < Squares; ++square) {
-            const PieceCode cell = app->board[square / Cols][square % Cols];
+            const PieceCode cell = app->game.board[square / Cols][square % Cols];
             const int expected = !IsOccupied(cell)      ? BoardViewEmpty
                                  : IsFaceDownCode(cell) ? BoardViewFaceDown
                                                         : KindOf(cell);
@@ -48,7 +48,7 @@ class WholeGameTest : public AppTest {
         EventPlayer player(seed);
         int action = 0;
         for (; action < MaxActions && display().gameResult == 0; ++action) {
-            if (display().twoPlayerMode == 0 && app->replyCountdown > 0) {
+            if (display().twoPlayerMode == 0 && app->replyCountdown.TicksLeft() > 0) {
                 Tick();
             } else if (!player.PlayOne(*app)) {
                 ADD_FAILURE() << "the side to act has nothing to do";
@@ -65,7 +65,7 @@ class WholeGameTest : public AppTest {
 
     // A side without pieces left, face up or down.
     bool SideIsGone(int side) const {
-        for (const auto& row : app->board) {
+        for (const auto& row : app->game.board) {
             for (const PieceCode cell : row) {
                 if (IsOccupied(cell) && SideOfKind(KindOf(cell)) == side) return false;
             }
@@ -78,15 +78,15 @@ TEST_F(WholeGameTest, AGameAgainstTheComputerEndsWithAWinner) {
     PlayToTheEnd(11);
     ASSERT_NE(display().gameResult, 0);
     const int loser =
-        display().gameResult == ResultHumanLost ? -app->computerSide : app->computerSide;
+        display().gameResult == ResultHumanLost ? -app->game.computerSide : app->game.computerSide;
     // The human's win may also come from a computer with nothing to play.
-    if (display().gameResult == ResultHumanLost || app->GameResult() != 0) {
+    if (display().gameResult == ResultHumanLost || app->game.GameResult() != 0) {
         EXPECT_TRUE(SideIsGone(loser));
     }
     // A click anywhere starts the next game.
     ClickAt(300, 20);
     EXPECT_EQ(display().gameResult, 0);
-    EXPECT_EQ(app->historyCount, 1);
+    EXPECT_EQ(app->history.Count(), 1);
 }
 
 TEST_F(WholeGameTest, AGameBetweenTwoPlayersEndsWithOneSideGone) {

@@ -102,8 +102,6 @@ TEST_F(DealTest, ANewDealRestoresTheTablesAndLeavesTheOtherFieldsAlone) {
     game->moveToCol = 100;
     game->cannonWeight = 2;
     game->flipScore[1][1] = -7;
-    game->replyCountdown = 2;
-    game->historyCount = 4;
 
     SetClockOverride(6);
     game->Deal();
@@ -123,8 +121,6 @@ TEST_F(DealTest, ANewDealRestoresTheTablesAndLeavesTheOtherFieldsAlone) {
     EXPECT_EQ(game->moveToCol, 100);
     EXPECT_EQ(game->cannonWeight, 2);
     EXPECT_EQ(game->flipScore[1][1], -7);
-    EXPECT_EQ(game->replyCountdown, 2);
-    EXPECT_EQ(game->historyCount, 4);
 }
 
 }  // namespace
