@@ -23,7 +23,7 @@ int main() {
     auto app = std::make_unique<App>(window);
     // A screen that could not be taken has been reported in a message box
     // and its window destroyed; the quit that follows must not read as success.
-    const bool screenTaken = app->display->GetDirectDraw() != nullptr;
+    const bool screenTaken = app->display->GetScreen() != nullptr;
     theApp = app.get();
     const int exitCode = RunMainLoop();
     theApp = nullptr;

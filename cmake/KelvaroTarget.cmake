@@ -7,12 +7,15 @@ function(kelvaro_target_defaults target)
   endif()
 endfunction()
 
-# Adds a subdirectory only once it has a CMakeLists.txt, so that a folder
-# being worked on does not have to be listed anywhere else.
-macro(kelvaro_add_subdirectories)
+# Adds each listed folder of the current one. A listed folder without a
+# CMakeLists.txt is a mistake (a typo, a file left out of a commit), so it
+# stops the configuration instead of leaving part of the program unbuilt.
+function(kelvaro_add_subdirectories)
   foreach(sub ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
-      add_subdirectory(${sub})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+      message(FATAL_ERROR
+        "${CMAKE_CURRENT_SOURCE_DIR}/${sub} is listed as a part to build but has no CMakeLists.txt")
     endif()
+    add_subdirectory(${sub})
   endforeach()
-endmacro()
+endfunction()

@@ -37,7 +37,7 @@ std::unique_ptr<Image>& Display::SlotFor(const AssetSpec& spec) {
 
 void Display::LoadImages() {
     for (const AssetSpec& spec : AssetLoadOrder()) {
-        SlotFor(spec) = std::make_unique<Image>(directDraw, spec.fileName.c_str(), spec.width,
+        SlotFor(spec) = std::make_unique<Image>(screen, spec.fileName.c_str(), spec.width,
                                                 spec.height, spec.hotX, spec.hotY, spec.colorKey);
     }
     cursorShape = 0;

@@ -6,60 +6,33 @@ namespace kelvaro {
 
 DisplayDevice::DisplayDevice(WindowHandle deviceWindow, std::int32_t width, std::int32_t height)
     : screenWidth(width), screenHeight(height), window(deviceWindow) {
-    InitDirectDraw();
+    OpenDisplay();
 }
 
 DisplayDevice::~DisplayDevice() {
-    ReleaseDevice();
+    CloseDisplay();
 }
 
-void DisplayDevice::InitDirectDraw() {
-    ScreenDevicePtr firstDevice;
-    if (CreateScreenDevice(firstDevice) != ScreenOk) {
-        FailInit();
+void DisplayDevice::OpenDisplay() {
+    if (OpenScreen(window, screenWidth, screenHeight, screen) != ScreenOk) {
+        ReportOpenFailure();
         return;
     }
-    if (firstDevice->QueryLevel(ScreenDeviceLevel, directDraw) != ScreenOk) {
-        MessageBox(nullptr, VersionTooOldText, VersionTooOldCaption, MessageBoxIconHand);
-        FailInit();
-        return;
-    }
-    firstDevice.reset();
-    if (directDraw->SetCooperativeLevel(window, CooperativeExclusive | CooperativeFullscreen) !=
-            ScreenOk ||
-        directDraw->SetDisplayMode(screenWidth, screenHeight, 16, 0, 0) != ScreenOk) {
-        FailInit();
-        return;
-    }
-    SurfaceDesc desc;
-    desc.flags = SurfaceDescCaps | SurfaceDescBackBufferCount;
-    desc.caps = SurfaceCapsPrimary | SurfaceCapsFlip | SurfaceCapsComplex;
-    desc.backBufferCount = 1;
-    SurfacePtr firstSurface;
-    if (directDraw->CreateSurface(desc, firstSurface) != ScreenOk ||
-        firstSurface->QueryLevel(SurfaceLevel, primarySurface) != ScreenOk) {
-        FailInit();
-        return;
-    }
-    firstSurface.reset();
-    // Not checked: without a back buffer every blit and present is refused.
-    primarySurface->GetAttachedSurface(SurfaceCapsBackBuffer, backBuffer);
+    backBuffer = screen->BackBuffer();
 }
 
 ScreenResult DisplayDevice::Present() {
-    if (primarySurface == nullptr)
-        return ScreenErrNoExclusiveMode;  // a failed device shows nothing
+    if (screen == nullptr) return ScreenErrNoExclusiveMode;  // a failed device shows nothing
+    const SurfacePtr& front = screen->Front();
     const ScreenRect whole{0, 0, screenWidth, screenHeight};
     for (;;) {
-        const ScreenResult result =
-            primarySurface->BltFast(0, 0, backBuffer, &whole, BltFastNoColorKey);
+        const ScreenResult result = front->Blit(0, 0, backBuffer, &whole, BlitKey::Ignore);
         if (result == ScreenErrSurfaceLost) {
             // The restored back buffer is shown as it is; the next frame
             // redraws everything.
-            const ScreenResult primaryRestored = primarySurface->Restore();
-            if (primaryRestored != ScreenOk) return primaryRestored;
-            const ScreenResult backRestored =
-                backBuffer != nullptr ? backBuffer->Restore() : ScreenErrInvalidParams;
+            const ScreenResult frontRestored = front->Restore();
+            if (frontRestored != ScreenOk) return frontRestored;
+            const ScreenResult backRestored = backBuffer->Restore();
             if (backRestored != ScreenOk) return backRestored;
             continue;
         }
@@ -68,18 +41,16 @@ ScreenResult DisplayDevice::Present() {
     }
 }
 
-void DisplayDevice::ReleaseDevice() {
-    if (directDraw == nullptr) return;
-    primarySurface.reset();
+void DisplayDevice::CloseDisplay() {
     backBuffer.reset();
-    directDraw.reset();
+    screen.reset();
 }
 
-int DisplayDevice::FailInit() {
-    ReleaseDevice();
-    MessageBox(window, InitFailedText, InitFailedCaption, MessageBoxOk);
+void DisplayDevice::ReportOpenFailure() {
+    CloseDisplay();
+    const std::string text = ScreenFailedText + ScreenFailureReason();
+    ShowMessageBox(window, text.c_str(), ScreenFailedCaption, MessageBoxIcon::Error);
     DestroyWindow(window);
-    return 0;
 }
 
 }  // namespace kelvaro

@@ -1,55 +1,52 @@
 #pragma once
 
 // The display device: takes the screen for the program's window at a fixed
-// size and 16 bits per pixel, keeps a primary surface with one back buffer,
-// and copies the finished back buffer to the screen once a frame. A set-up
-// failure is reported to the user with a message box and ends the program by
-// destroying the window.
+// picture size, keeps its back buffer, and copies the finished back buffer to
+// the screen once a frame. When the screen cannot be opened the player is
+// told why in a message box, and the window is destroyed, which ends the
+// program.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/video/Screen.h"
 #include "platform/video/Window.h"
 
 namespace kelvaro {
 
-// The message boxes of a failed set-up (texts as shown, UTF-8).
-inline constexpr const char* InitFailedText = "DirectDraw Init FAILED";
-inline constexpr const char* InitFailedCaption = "ERROR!";
-inline constexpr const char* VersionTooOldText =
-    "Direct X 的版本太低。\n请安装 Direct X 5.0 或更高的版本！";
-inline constexpr const char* VersionTooOldCaption = "XXXXXXX";
+// The message box shown when the screen cannot be opened: the caption, and
+// the start of the text, which goes on with the reason (ScreenFailureReason).
+inline constexpr const char* ScreenFailedCaption = "Kelvaro";
+inline constexpr const char* ScreenFailedText = "Kelvaro could not open its screen: ";
 
 class DisplayDevice {
   public:
-    // Stores the window and size and sets the screen up (InitDirectDraw).
+    // Stores the window and size and opens the screen (OpenDisplay).
     DisplayDevice(WindowHandle deviceWindow, std::int32_t width, std::int32_t height);
     ~DisplayDevice();
     DisplayDevice(const DisplayDevice&) = delete;
     DisplayDevice& operator=(const DisplayDevice&) = delete;
 
-    // The seven steps of taking the screen; the first failure ends them
-    // through FailInit (after the version message when the screen device is
-    // too old).
-    void InitDirectDraw();
+    // Opens the screen on the window; a failure ends in ReportOpenFailure.
+    void OpenDisplay();
     // Copies the whole back buffer to the screen, restoring lost surfaces and
     // retrying while the screen is busy. The last screen result.
     ScreenResult Present();
-    // Gives up the surfaces and the screen device.
-    void ReleaseDevice();
-    // ReleaseDevice, the failure message, then the window is destroyed. 0.
-    int FailInit();
+    // Gives up the back buffer and the screen.
+    void CloseDisplay();
+    // CloseDisplay, the message box saying why the screen could not be
+    // opened, then the window is destroyed.
+    void ReportOpenFailure();
 
-    const ScreenDevicePtr& GetDirectDraw() const { return directDraw; }
-    const SurfacePtr& GetPrimarySurface() const { return primarySurface; }
+    // Null when the screen could not be opened, and after CloseDisplay.
+    const ScreenPtr& GetScreen() const { return screen; }
     const SurfacePtr& GetBackBuffer() const { return backBuffer; }
     std::int32_t GetScreenWidth() const { return screenWidth; }
     std::int32_t GetScreenHeight() const { return screenHeight; }
     WindowHandle GetWindow() const { return window; }
 
   protected:
-    ScreenDevicePtr directDraw;  // null before set-up and after release
-    SurfacePtr primarySurface;
+    ScreenPtr screen;
     SurfacePtr backBuffer;  // every frame is drawn into it
     std::int32_t screenWidth;
     std::int32_t screenHeight;

@@ -6,7 +6,7 @@
 
 namespace kelvaro {
 
-Image::Image(const ScreenDevicePtr& directDraw, const char* fileName, std::int32_t imageWidth,
+Image::Image(const ScreenPtr& screen, const char* fileName, std::int32_t imageWidth,
              std::int32_t imageHeight, std::int32_t imageHotX, std::int32_t imageHotY,
              ColorRef imageColorKey)
     : width(imageWidth),
@@ -14,47 +14,40 @@ Image::Image(const ScreenDevicePtr& directDraw, const char* fileName, std::int32
       hotX(imageHotX),
       hotY(imageHotY),
       colorKey(imageColorKey) {
-    Load(directDraw, fileName, width, height);
+    Load(screen, fileName, width, height);
 }
 
-Image::Image(const ScreenDevicePtr& directDraw, const void* bytes, std::size_t size,
-             std::int32_t imageWidth, std::int32_t imageHeight, std::int32_t imageHotX,
-             std::int32_t imageHotY, ColorRef imageColorKey)
+Image::Image(const ScreenPtr& screen, const void* bytes, std::size_t size, std::int32_t imageWidth,
+             std::int32_t imageHeight, std::int32_t imageHotX, std::int32_t imageHotY,
+             ColorRef imageColorKey)
     : width(imageWidth),
       height(imageHeight),
       hotX(imageHotX),
       hotY(imageHotY),
       colorKey(imageColorKey) {
-    LoadFromMemory(directDraw, bytes, size, width, height);
+    LoadFromMemory(screen, bytes, size, width, height);
 }
 
-bool Image::Load(const ScreenDevicePtr& directDraw, const char* fileName, std::int32_t loadWidth,
+bool Image::Load(const ScreenPtr& screen, const char* fileName, std::int32_t loadWidth,
                  std::int32_t loadHeight) {
     surface = nullptr;
     Bitmap bitmap;
     if (!LoadBitmapFile(fileName, loadWidth, loadHeight, bitmap)) return false;
-    return LoadFromBitmap(directDraw, bitmap);
+    return LoadFromBitmap(screen, bitmap);
 }
 
-bool Image::LoadFromMemory(const ScreenDevicePtr& directDraw, const void* bytes, std::size_t size,
+bool Image::LoadFromMemory(const ScreenPtr& screen, const void* bytes, std::size_t size,
                            std::int32_t loadWidth, std::int32_t loadHeight) {
     surface = nullptr;
     Bitmap bitmap;
     if (!LoadBitmapMemory(bytes, size, loadWidth, loadHeight, bitmap)) return false;
-    return LoadFromBitmap(directDraw, bitmap);
+    return LoadFromBitmap(screen, bitmap);
 }
 
-bool Image::LoadFromBitmap(const ScreenDevicePtr& directDraw, const Bitmap& bitmap) {
-    // A failed display device has no screen object: no surface can be made.
-    if (directDraw == nullptr) return false;
-    SurfaceDesc desc;
-    desc.flags = SurfaceDescCaps | SurfaceDescHeight | SurfaceDescWidth;
-    desc.caps = SurfaceCapsOffscreen | SurfaceCapsSystemMemory;
-    desc.width = bitmap.width;
-    desc.height = bitmap.height;
-    SurfacePtr created;
-    if (directDraw->CreateSurface(desc, created) != ScreenOk) return false;
-    if (created->QueryLevel(SurfaceLevel, surface) != ScreenOk) return false;
+bool Image::LoadFromBitmap(const ScreenPtr& screen, const Bitmap& bitmap) {
+    // A display device whose screen could not be opened makes no surfaces.
+    if (screen == nullptr) return false;
+    if (screen->CreateSurface(bitmap.width, bitmap.height, surface) != ScreenOk) return false;
     CopyBitmap(surface, &bitmap, 0, 0, 0, 0);
     if (colorKey != NoColorKey) ApplyColorKey(surface);
     return true;
@@ -73,9 +66,9 @@ bool Image::Blit(const SurfacePtr& target, std::int32_t x, std::int32_t y) const
         top = 0;
     }
     if (left < INT32_MIN || left > INT32_MAX || top > INT32_MAX) return false;
-    const std::uint32_t flags = colorKey != NoColorKey ? BltFastSrcColorKey : BltFastNoColorKey;
-    return target->BltFast(static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), surface,
-                           &source, flags) == ScreenOk;
+    const BlitKey key = colorKey != NoColorKey ? BlitKey::Use : BlitKey::Ignore;
+    return target->Blit(static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), surface,
+                        &source, key) == ScreenOk;
 }
 
 ScreenResult Image::CopyBitmap(const SurfacePtr& target, const Bitmap* bitmap, std::int32_t x,
@@ -96,7 +89,7 @@ std::uint32_t Image::MatchColor(const SurfacePtr& target, ColorRef color) {
     LockedSurface locked;
     ScreenResult lockResult;
     do {
-        lockResult = target->Lock(nullptr, 0, locked);
+        lockResult = target->Lock(nullptr, locked);
     } while (lockResult == ScreenErrWasStillDrawing);
     if (lockResult == ScreenOk) {
         // Read the first pixel's bytes only: a whole 32-bit word would run past
@@ -115,7 +108,7 @@ std::uint32_t Image::MatchColor(const SurfacePtr& target, ColorRef color) {
 
 ScreenResult Image::ApplyColorKey(const SurfacePtr& target) const {
     const std::uint32_t value = MatchColor(target, colorKey);
-    return target->SetColorKey(ColorKeySrcBlt, ColorKey{value, value});
+    return target->SetColorKey(ColorKey{value, value});
 }
 
 }  // namespace kelvaro

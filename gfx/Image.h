@@ -16,19 +16,20 @@ namespace kelvaro {
 
 class Image {
   public:
-    // Loads `fileName` through `directDraw`; failure leaves the image empty.
-    Image(const ScreenDevicePtr& directDraw, const char* fileName, std::int32_t imageWidth,
+    // Loads `fileName` into a surface of `screen`; a failure, or no screen
+    // (one that could not be opened), leaves the image empty.
+    Image(const ScreenPtr& screen, const char* fileName, std::int32_t imageWidth,
           std::int32_t imageHeight, std::int32_t imageHotX, std::int32_t imageHotY,
           ColorRef imageColorKey);
     // The same from BMP bytes in memory.
-    Image(const ScreenDevicePtr& directDraw, const void* bytes, std::size_t size,
-          std::int32_t imageWidth, std::int32_t imageHeight, std::int32_t imageHotX,
-          std::int32_t imageHotY, ColorRef imageColorKey);
+    Image(const ScreenPtr& screen, const void* bytes, std::size_t size, std::int32_t imageWidth,
+          std::int32_t imageHeight, std::int32_t imageHotX, std::int32_t imageHotY,
+          ColorRef imageColorKey);
 
     // True when the surface was made.
-    bool Load(const ScreenDevicePtr& directDraw, const char* fileName, std::int32_t loadWidth,
+    bool Load(const ScreenPtr& screen, const char* fileName, std::int32_t loadWidth,
               std::int32_t loadHeight);
-    bool LoadFromMemory(const ScreenDevicePtr& directDraw, const void* bytes, std::size_t size,
+    bool LoadFromMemory(const ScreenPtr& screen, const void* bytes, std::size_t size,
                         std::int32_t loadWidth, std::int32_t loadHeight);
 
     // Draws into `target` with the hot spot at (x, y). Rows above the target's
@@ -57,7 +58,7 @@ class Image {
     ColorRef GetColorKey() const { return colorKey; }
 
   private:
-    bool LoadFromBitmap(const ScreenDevicePtr& directDraw, const Bitmap& bitmap);
+    bool LoadFromBitmap(const ScreenPtr& screen, const Bitmap& bitmap);
 
     SurfacePtr surface;  // null when loading failed
     std::int32_t width;

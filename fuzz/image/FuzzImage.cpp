@@ -11,28 +11,22 @@
 
 namespace {
 
-using kelvaro::ScreenDevicePtr;
+using kelvaro::ScreenPtr;
 using kelvaro::SurfacePtr;
 
 struct Target {
-    ScreenDevicePtr device;
+    ScreenPtr screen;
     SurfacePtr surface;
 };
 
-// One screen device (no window: off-screen surfaces only) and one surface
+// One screen (no window: off-screen surfaces only) and one surface
 // to draw into, made once.
 const Target& GetTarget() {
     static const Target target = [] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         Target made;
-        if (kelvaro::CreateScreenDevice(made.device) != kelvaro::ScreenOk) std::abort();
-        kelvaro::SurfaceDesc desc;
-        desc.flags =
-            kelvaro::SurfaceDescCaps | kelvaro::SurfaceDescWidth | kelvaro::SurfaceDescHeight;
-        desc.caps = kelvaro::SurfaceCapsOffscreen | kelvaro::SurfaceCapsSystemMemory;
-        desc.width = 64;
-        desc.height = 64;
-        if (made.device->CreateSurface(desc, made.surface) != kelvaro::ScreenOk) std::abort();
+        if (kelvaro::OpenOffscreenScreen(made.screen) != kelvaro::ScreenOk) std::abort();
+        if (made.screen->CreateSurface(64, 64, made.surface) != kelvaro::ScreenOk) std::abort();
         return made;
     }();
     return target;
@@ -48,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::int32_t width, height, hotX, hotY, x, y;
     };
     for (const Ask ask : {Ask{40, 45, 20, 22, 20, 10}, Ask{7, 3, 0, 0, 57, 61}}) {
-        kelvaro::Image image(target.device, data, size, ask.width, ask.height, ask.hotX, ask.hotY,
+        kelvaro::Image image(target.screen, data, size, ask.width, ask.height, ask.hotX, ask.hotY,
                              kelvaro::KeyRed);
         image.Blit(target.surface, ask.x, ask.y);
     }

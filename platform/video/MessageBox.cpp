@@ -2,18 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "platform/video/WindowInternal.h"
 
 namespace kelvaro {
 namespace {
-
-MessageBoxHook& Hook() {
-    static MessageBoxHook hook;
-    return hook;
-}
 
 // The headless drivers have no screen to show a box on; asking would only
 // try other display systems, and one of them could wait for a click forever.
@@ -24,21 +19,28 @@ bool Headless() {
            (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-}  // namespace
-
-void SetMessageBoxHook(MessageBoxHook hook) {
-    Hook() = std::move(hook);
+bool ShowOnScreen(WindowHandle owner, const char* text, const char* caption, MessageBoxIcon icon) {
+    if (Headless()) return false;
+    const Uint32 flags =
+        icon == MessageBoxIcon::Error ? static_cast<Uint32>(SDL_MESSAGEBOX_ERROR) : 0u;
+    return SDL_ShowSimpleMessageBox(flags, caption, text, NativeWindow(owner)) == 0;
 }
 
-int MessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t style) {
+}  // namespace
+
+MessageBoxHook& MessageBoxHookSlot() {
+    static MessageBoxHook hook;
+    return hook;
+}
+
+bool ShowMessageBox(WindowHandle owner, const char* text, const char* caption,
+                    MessageBoxIcon icon) {
     const char* shownText = text != nullptr ? text : "";
     const char* shownCaption = caption != nullptr ? caption : "";
-    if (Hook()) return Hook()(owner, shownText, shownCaption, style);
-    if (Headless()) return 0;
-    const Uint32 flags =
-        (style & MessageBoxIconHand) != 0 ? static_cast<Uint32>(SDL_MESSAGEBOX_ERROR) : 0u;
-    const int shown = SDL_ShowSimpleMessageBox(flags, shownCaption, shownText, NativeWindow(owner));
-    return shown == 0 ? MessageBoxIdOk : 0;
+    if (MessageBoxHookSlot()) return MessageBoxHookSlot()(owner, shownText, shownCaption, icon);
+    if (ShowOnScreen(owner, shownText, shownCaption, icon)) return true;
+    std::fprintf(stderr, "%s: %s\n", shownCaption, shownText);
+    return false;
 }
 
 }  // namespace kelvaro

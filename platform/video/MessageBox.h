@@ -1,8 +1,8 @@
 #pragma once
 
-// A plain message box with an OK button. Texts are UTF-8.
+// A plain message box with an OK button, for telling the player something
+// went wrong. Texts are UTF-8.
 
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -10,19 +10,18 @@
 
 namespace kelvaro {
 
-inline constexpr std::uint32_t MessageBoxOk = 0;           // no icon
-inline constexpr std::uint32_t MessageBoxIconHand = 0x10;  // the error icon
+enum class MessageBoxIcon { None, Error };
 
-inline constexpr int MessageBoxIdOk = 1;
+// Shows the box and waits until it is closed; true then. Where no box can be
+// shown (no display, or a headless video driver, where nothing may wait for a
+// click) it writes "caption: text" on the standard error instead and answers
+// false. `owner` may be null.
+bool ShowMessageBox(WindowHandle owner, const char* text, const char* caption, MessageBoxIcon icon);
 
-// Shows the box and waits until it is closed; MessageBoxIdOk then, 0 when it
-// could not be shown (as with the headless video drivers, where nothing is
-// shown and nothing waits). `owner` may be null.
-int MessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t style);
-
-// Tests: with a hook set, MessageBox calls it instead and answers its result.
-using MessageBoxHook = std::function<int(WindowHandle owner, std::string_view text,
-                                         std::string_view caption, std::uint32_t style)>;
-void SetMessageBoxHook(MessageBoxHook hook);
+// With a hook set, ShowMessageBox calls it instead and answers its result.
+// Only the test library sets one (platform/video/testing/MessageBoxRecorder.h).
+using MessageBoxHook = std::function<bool(WindowHandle owner, std::string_view text,
+                                          std::string_view caption, MessageBoxIcon icon)>;
+MessageBoxHook& MessageBoxHookSlot();
 
 }  // namespace kelvaro

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/video/ScreenFailures.h"
+#include "platform/video/ScreenFaults.h"
 #include "platform/video/WindowInternal.h"
 
 namespace kelvaro {
@@ -133,8 +133,8 @@ ScreenResult Presenter::SetMode(std::int32_t width, std::int32_t height) {
     return ScreenOk;
 }
 
-void Presenter::Track(const SurfacePtr& primary, const SurfacePtr& backBuffer) {
-    primary_ = primary;
+void Presenter::Track(const SurfacePtr& front, const SurfacePtr& backBuffer) {
+    front_ = front;
     backBuffer_ = backBuffer;
 }
 
@@ -232,7 +232,7 @@ ScreenResult Presenter::Restore() {
 }
 
 void Presenter::MarkLost() {
-    if (auto primary = primary_.lock()) primary->lost_ = true;
+    if (auto front = front_.lock()) front->lost_ = true;
     if (auto back = backBuffer_.lock()) back->lost_ = true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The screen behind a primary surface: an SDL renderer on the program's
+// The screen behind a front surface: an SDL renderer on the program's
 // window and a streaming texture of the picture size. Inside the layer only.
 //
 // A running game hands over a whole frame every pass of its loop, most of
@@ -49,7 +49,7 @@ class Presenter {
     std::int32_t Height() const { return height_; }
 
     // Remembers the surfaces to mark lost on a reset.
-    void Track(const SurfacePtr& primary, const SurfacePtr& backBuffer);
+    void Track(const SurfacePtr& front, const SurfacePtr& backBuffer);
 
     // Puts `width` x `height` pixels at (x, y) of the screen picture and shows
     // the picture, unless it is what the screen already shows.
@@ -96,7 +96,7 @@ class Presenter {
     bool repaintPending_ = true;  // the window must be drawn again whatever the pixels
     int outputWidth_ = 0;         // the renderer's output size the scale mode was chosen for
     int outputHeight_ = 0;
-    std::weak_ptr<Surface> primary_;
+    std::weak_ptr<Surface> front_;
     std::weak_ptr<Surface> backBuffer_;
     FramePacer pacer_;
 };

@@ -1,18 +1,19 @@
 #pragma once
 
-// The screen: a device that takes the display for one window, a primary
-// surface that is what the user sees, a back buffer attached to it, and
-// off-screen surfaces holding pictures. Every surface holds 16-bit RGB565
-// pixels except the primary surface, which stands for the screen itself:
-// a blit onto it shows the result (see Surface::BltFast).
+// The screen: the program's window taken over by a renderer that shows a
+// picture of a fixed size, scaled to the whole window with its aspect kept.
+// Every frame is drawn into the screen's back buffer; a blit onto its front
+// surface shows the result (see Surface::Blit). Pictures live in off-screen
+// surfaces. Every surface holds 16-bit RGB565 pixels except the front
+// surface, which stands for the screen itself.
 //
-// The calls follow the steps of taking a screen: CreateScreenDevice,
-// QueryLevel, SetCooperativeLevel, SetDisplayMode, CreateSurface (primary with
-// one back buffer), QueryLevel on the surface, GetAttachedSurface. Each answers
-// a ScreenResult, and ScreenTestHooks.h can make any of them fail.
+// A failing call answers a ScreenResult other than ScreenOk; when opening the
+// screen fails, ScreenFailureReason() says why in words a player can read.
+// The test hooks of platform/video/testing can make any step fail.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/video/Bitmap.h"
@@ -21,47 +22,19 @@
 namespace kelvaro {
 
 class Presenter;
-class ScreenDevice;
+class Screen;
 class Surface;
-using ScreenDevicePtr = std::shared_ptr<ScreenDevice>;
+using ScreenPtr = std::shared_ptr<Screen>;
 using SurfacePtr = std::shared_ptr<Surface>;
 
-// Interface levels: the display device asks for these.
-inline constexpr int ScreenDeviceLevel = 2;
-inline constexpr int SurfaceLevel = 3;
+// The oldest SDL release the screen works with: it switches vertical sync and
+// picks texture scale modes, which came with 2.0.18.
+inline constexpr int MinimumSdlMajor = 2;
+inline constexpr int MinimumSdlMinor = 0;
+inline constexpr int MinimumSdlPatch = 18;
 
-// SetCooperativeLevel flags.
-inline constexpr std::uint32_t CooperativeExclusive = 1u << 0;
-inline constexpr std::uint32_t CooperativeFullscreen = 1u << 1;
-
-// Which SurfaceDesc fields are meaningful.
-inline constexpr std::uint32_t SurfaceDescCaps = 1u << 0;
-inline constexpr std::uint32_t SurfaceDescHeight = 1u << 1;
-inline constexpr std::uint32_t SurfaceDescWidth = 1u << 2;
-inline constexpr std::uint32_t SurfaceDescBackBufferCount = 1u << 3;
-
-// Surface capabilities.
-inline constexpr std::uint32_t SurfaceCapsPrimary = 1u << 0;
-inline constexpr std::uint32_t SurfaceCapsFlip = 1u << 1;
-inline constexpr std::uint32_t SurfaceCapsComplex = 1u << 2;
-inline constexpr std::uint32_t SurfaceCapsBackBuffer = 1u << 3;
-inline constexpr std::uint32_t SurfaceCapsOffscreen = 1u << 4;
-inline constexpr std::uint32_t SurfaceCapsSystemMemory = 1u << 5;
-
-// BltFast flags.
-inline constexpr std::uint32_t BltFastNoColorKey = 0;
-inline constexpr std::uint32_t BltFastSrcColorKey = 1u << 0;
-
-// SetColorKey flags.
-inline constexpr std::uint32_t ColorKeySrcBlt = 1u << 0;
-
-struct SurfaceDesc {
-    std::uint32_t flags = 0;  // SurfaceDesc* bits
-    std::uint32_t caps = 0;   // SurfaceCaps* bits
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::int32_t backBufferCount = 0;
-};
+// Whether a blit leaves out the source's colour-keyed pixels.
+enum class BlitKey { Ignore, Use };
 
 // Source pixels whose value lies in low..high are left out by a keyed blit.
 struct ColorKey {
@@ -79,9 +52,21 @@ struct LockedSurface {
     std::int32_t bitCount = 16;
 };
 
-// Creates the screen device (starts the video system). Step one of taking
-// the screen; nothing is shown yet.
-ScreenResult CreateScreenDevice(ScreenDevicePtr& out);
+// Takes the display for `window`: starts the video system, checks that the
+// SDL library is recent enough, opens a renderer on the window and makes it
+// cover the whole desktop, sets the picture size to width x height, and makes
+// the front surface with its back buffer. `out` is only set on success; on a
+// failure ScreenFailureReason() tells which step failed and why.
+ScreenResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
+                        ScreenPtr& out);
+
+// A screen without a window, for programs and tests that only load and draw
+// pictures: it makes off-screen surfaces and shows nothing.
+ScreenResult OpenOffscreenScreen(ScreenPtr& out);
+
+// Why the last OpenScreen failed: the step that failed and the video
+// system's own reason, as one line of plain English.
+std::string ScreenFailureReason();
 
 // Frame pacing for presents: on (the default), a present waits for the
 // display (vertical sync where the renderer has it, otherwise the next 60 Hz
@@ -90,78 +75,61 @@ ScreenResult CreateScreenDevice(ScreenDevicePtr& out);
 void SetScreenFramePacing(bool enabled);
 bool ScreenFramePacing();
 
-class ScreenDevice : public std::enable_shared_from_this<ScreenDevice> {
+class Screen {
   public:
-    ~ScreenDevice();
-    ScreenDevice(const ScreenDevice&) = delete;
-    ScreenDevice& operator=(const ScreenDevice&) = delete;
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
 
-    // Hands out the same device at `level` when it offers it: levels up to
-    // ScreenDeviceLevel need a video library recent enough for everything
-    // this layer uses. ScreenErrNoInterface otherwise.
-    ScreenResult QueryLevel(int level, ScreenDevicePtr& out);
+    // What the user sees, and the buffer every frame is drawn into; both null
+    // for an off-screen screen.
+    const SurfacePtr& Front() const { return front_; }
+    const SurfacePtr& BackBuffer() const { return backBuffer_; }
 
-    // Takes the display for `window`: opens a renderer on it and, with
-    // CooperativeFullscreen, makes the window cover the whole desktop.
-    // CooperativeFullscreen needs CooperativeExclusive.
-    ScreenResult SetCooperativeLevel(WindowHandle window, std::uint32_t flags);
-
-    // Sets the picture size the screen shows: width x height, scaled to the
-    // whole window with its aspect kept. Only 16 bits per pixel exist;
-    // refreshRate 0 means the display's own. Needs SetCooperativeLevel first.
-    ScreenResult SetDisplayMode(std::int32_t width, std::int32_t height, std::int32_t bitsPerPixel,
-                                std::int32_t refreshRate, std::uint32_t flags);
-
-    // A primary surface (caps Primary | Flip | Complex, back-buffer count 1;
-    // needs the display mode) or an off-screen surface (caps Offscreen,
-    // optionally SystemMemory, with width and height).
-    ScreenResult CreateSurface(const SurfaceDesc& desc, SurfacePtr& out);
+    // An off-screen surface of width x height pixels (1 to BitmapMaxSide
+    // each), black.
+    ScreenResult CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out);
 
   private:
-    friend ScreenResult CreateScreenDevice(ScreenDevicePtr& out);
-    ScreenDevice() = default;
+    friend ScreenResult OpenScreen(WindowHandle, std::int32_t, std::int32_t, ScreenPtr&);
+    friend ScreenResult OpenOffscreenScreen(ScreenPtr& out);
+    Screen() = default;
 
-    ScreenResult CreatePrimary(const SurfaceDesc& desc, SurfacePtr& out);
-    ScreenResult CreateOffscreen(const SurfaceDesc& desc, SurfacePtr& out);
+    ScreenResult TakeWindow(WindowHandle window);
+    ScreenResult SetPictureSize(std::int32_t width, std::int32_t height);
+    ScreenResult CreateFrontAndBack();
 
-    std::shared_ptr<Presenter> presenter_;  // set by SetCooperativeLevel
-    bool modeSet_ = false;
+    std::shared_ptr<Presenter> presenter_;  // null for an off-screen screen
+    SurfacePtr front_;
+    SurfacePtr backBuffer_;
 };
 
-class Surface : public std::enable_shared_from_this<Surface> {
+class Surface {
   public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
-    bool IsPrimary() const { return kind_ == Kind::Primary; }
+    bool IsFront() const { return kind_ == Kind::Front; }
     bool IsLost() const { return lost_; }
-
-    // Width, height and caps.
-    ScreenResult GetSurfaceDesc(SurfaceDesc& out) const;
-
-    // The same surface at `level` (up to SurfaceLevel).
-    ScreenResult QueryLevel(int level, SurfacePtr& out);
-
-    // The back buffer of a primary surface (caps SurfaceCapsBackBuffer).
-    ScreenResult GetAttachedSurface(std::uint32_t caps, SurfacePtr& out);
 
     // Copies `sourceRect` of `source` (all of it when null) to (x, y) of this
     // surface, leaving out the source's colour-keyed pixels with
-    // BltFastSrcColorKey. No clipping: a rectangle that does not lie wholly
-    // inside both surfaces is refused with ScreenErrInvalidRect and nothing is
+    // BlitKey::Use. No clipping: a rectangle that does not lie wholly inside
+    // both surfaces is refused with ScreenErrInvalidRect and nothing is
     // drawn. A lost surface on either side gives ScreenErrSurfaceLost.
-    // Onto the primary surface the copy goes to the screen and is shown at
+    // Onto the front surface the copy goes to the screen and is shown at
     // once, paced as SetScreenFramePacing says.
-    ScreenResult BltFast(std::int32_t x, std::int32_t y, const SurfacePtr& source,
-                         const ScreenRect* sourceRect, std::uint32_t flags);
+    ScreenResult Blit(std::int32_t x, std::int32_t y, const SurfacePtr& source,
+                      const ScreenRect* sourceRect, BlitKey key);
 
-    ScreenResult SetColorKey(std::uint32_t flags, const ColorKey& key);
+    // The colour key that keyed blits from this surface leave out.
+    ScreenResult SetColorKey(const ColorKey& key);
 
-    // Direct access to the pixels (not for the primary surface). `rect` null
-    // locks the whole surface. flags are unused and must be 0.
-    ScreenResult Lock(const ScreenRect* rect, std::uint32_t flags, LockedSurface& out);
+    // Direct access to the pixels (not for the front surface). `rect` null
+    // locks the whole surface.
+    ScreenResult Lock(const ScreenRect* rect, LockedSurface& out);
     ScreenResult Unlock();
 
     // One pixel as a colour, and a colour written as the nearest pixel value.
@@ -172,15 +140,15 @@ class Surface : public std::enable_shared_from_this<Surface> {
     // Copies `source` of `bitmap` onto the whole surface, scaled to fit.
     ScreenResult StretchBitmap(const Bitmap& bitmap, const ScreenRect& source);
 
-    // Makes a lost surface usable again; its pixels are then black. A primary
+    // Makes a lost surface usable again; its pixels are then black. The front
     // surface gets its screen back (ScreenErrNoExclusiveMode once its window
     // is gone). Does nothing to a surface that is not lost.
     ScreenResult Restore();
 
   private:
-    enum class Kind { Primary, BackBuffer, Offscreen };
+    enum class Kind { Front, BackBuffer, Offscreen };
 
-    friend class ScreenDevice;
+    friend class Screen;
     friend class Presenter;
     Surface(Kind kind, std::int32_t width, std::int32_t height);
 
@@ -194,9 +162,8 @@ class Surface : public std::enable_shared_from_this<Surface> {
     Kind kind_;
     std::int32_t width_;
     std::int32_t height_;
-    std::vector<Pixel565> pixels_;          // empty for the primary surface
-    std::shared_ptr<Presenter> presenter_;  // the screen, for the primary surface
-    SurfacePtr backBuffer_;                 // attached to the primary surface
+    std::vector<Pixel565> pixels_;          // empty for the front surface
+    std::shared_ptr<Presenter> presenter_;  // the screen, for the front surface
     bool lost_ = false;
     bool locked_ = false;
     bool keyed_ = false;

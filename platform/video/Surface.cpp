@@ -3,7 +3,7 @@
 
 #include "platform/video/Presenter.h"
 #include "platform/video/Screen.h"
-#include "platform/video/ScreenFailures.h"
+#include "platform/video/ScreenFaults.h"
 
 namespace kelvaro {
 namespace {
@@ -18,7 +18,7 @@ bool RectInside(const ScreenRect& rect, std::int32_t width, std::int32_t height)
 
 Surface::Surface(Kind kind, std::int32_t width, std::int32_t height)
     : kind_(kind), width_(width), height_(height) {
-    if (kind != Kind::Primary) {
+    if (kind != Kind::Front) {
         pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     }
 }
@@ -29,48 +29,11 @@ ScreenResult Surface::CheckUsable() const {
     return ScreenOk;
 }
 
-ScreenResult Surface::GetSurfaceDesc(SurfaceDesc& out) const {
-    out = SurfaceDesc{};
-    out.flags = SurfaceDescCaps | SurfaceDescWidth | SurfaceDescHeight;
-    out.width = width_;
-    out.height = height_;
-    switch (kind_) {
-        case Kind::Primary:
-            out.caps = SurfaceCapsPrimary | SurfaceCapsFlip | SurfaceCapsComplex;
-            out.flags |= SurfaceDescBackBufferCount;
-            out.backBufferCount = backBuffer_ != nullptr ? 1 : 0;
-            break;
-        case Kind::BackBuffer:
-            out.caps = SurfaceCapsBackBuffer | SurfaceCapsFlip | SurfaceCapsComplex;
-            break;
-        case Kind::Offscreen:
-            out.caps = SurfaceCapsOffscreen | SurfaceCapsSystemMemory;
-            break;
-    }
-    return ScreenOk;
-}
-
-ScreenResult Surface::QueryLevel(int level, SurfacePtr& out) {
+ScreenResult Surface::Blit(std::int32_t x, std::int32_t y, const SurfacePtr& source,
+                           const ScreenRect* sourceRect, BlitKey key) {
     ScreenResult failure;
-    if (InjectedFailure(ScreenCall::QuerySurfaceLevel, failure)) return failure;
-    if (level < 1 || level > SurfaceLevel) return ScreenErrNoInterface;
-    out = shared_from_this();
-    return ScreenOk;
-}
-
-ScreenResult Surface::GetAttachedSurface(std::uint32_t caps, SurfacePtr& out) {
-    ScreenResult failure;
-    if (InjectedFailure(ScreenCall::GetAttachedSurface, failure)) return failure;
-    if (caps != SurfaceCapsBackBuffer || backBuffer_ == nullptr) return ScreenErrNotFound;
-    out = backBuffer_;
-    return ScreenOk;
-}
-
-ScreenResult Surface::BltFast(std::int32_t x, std::int32_t y, const SurfacePtr& source,
-                              const ScreenRect* sourceRect, std::uint32_t flags) {
-    ScreenResult failure;
-    if (InjectedFailure(ScreenCall::BltFast, failure)) return failure;
-    if (source == nullptr || source.get() == this || source->IsPrimary()) {
+    if (InjectedFailure(ScreenStep::Blit, failure)) return failure;
+    if (source == nullptr || source.get() == this || source->IsFront()) {
         return ScreenErrInvalidParams;
     }
     if (lost_ || source->lost_) return ScreenErrSurfaceLost;
@@ -82,8 +45,8 @@ ScreenResult Surface::BltFast(std::int32_t x, std::int32_t y, const SurfacePtr& 
     const std::int64_t right = static_cast<std::int64_t>(x) + rect.Width();
     const std::int64_t bottom = static_cast<std::int64_t>(y) + rect.Height();
     if (x < 0 || y < 0 || right > width_ || bottom > height_) return ScreenErrInvalidRect;
-    const bool keyed = (flags & BltFastSrcColorKey) != 0 && source->keyed_;
-    if (kind_ == Kind::Primary) {
+    const bool keyed = key == BlitKey::Use && source->keyed_;
+    if (kind_ == Kind::Front) {
         if (keyed) return ScreenErrUnsupported;  // the screen's pixels cannot be read back
         return PresentFrom(x, y, *source, rect);
     }
@@ -120,19 +83,17 @@ void Surface::CopyRect(std::int32_t x, std::int32_t y, const Surface& source,
     }
 }
 
-ScreenResult Surface::SetColorKey(std::uint32_t flags, const ColorKey& key) {
-    if (flags != ColorKeySrcBlt) return ScreenErrInvalidParams;
-    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
+ScreenResult Surface::SetColorKey(const ColorKey& key) {
+    if (kind_ == Kind::Front) return ScreenErrUnsupported;
     keyed_ = true;
     key_ = key;
     return ScreenOk;
 }
 
-ScreenResult Surface::Lock(const ScreenRect* rect, std::uint32_t flags, LockedSurface& out) {
+ScreenResult Surface::Lock(const ScreenRect* rect, LockedSurface& out) {
     ScreenResult failure;
-    if (InjectedFailure(ScreenCall::Lock, failure)) return failure;
-    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
-    if (flags != 0) return ScreenErrInvalidParams;
+    if (InjectedFailure(ScreenStep::Lock, failure)) return failure;
+    if (kind_ == Kind::Front) return ScreenErrUnsupported;
     const ScreenResult usable = CheckUsable();
     if (usable != ScreenOk) return usable;
     const ScreenRect area = rect != nullptr ? *rect : ScreenRect{0, 0, width_, height_};
@@ -154,8 +115,8 @@ ScreenResult Surface::Unlock() {
 
 ScreenResult Surface::CheckPixel(std::int32_t x, std::int32_t y) const {
     ScreenResult failure;
-    if (InjectedFailure(ScreenCall::PixelAccess, failure)) return failure;
-    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
+    if (InjectedFailure(ScreenStep::PixelAccess, failure)) return failure;
+    if (kind_ == Kind::Front) return ScreenErrUnsupported;
     const ScreenResult usable = CheckUsable();
     if (usable != ScreenOk) return usable;
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return ScreenErrInvalidParams;
@@ -180,8 +141,8 @@ ScreenResult Surface::WritePixel(std::int32_t x, std::int32_t y, ColorRef color)
 
 ScreenResult Surface::StretchBitmap(const Bitmap& bitmap, const ScreenRect& source) {
     ScreenResult failure;
-    if (InjectedFailure(ScreenCall::StretchBitmap, failure)) return failure;
-    if (kind_ == Kind::Primary) return ScreenErrUnsupported;
+    if (InjectedFailure(ScreenStep::StretchBitmap, failure)) return failure;
+    if (kind_ == Kind::Front) return ScreenErrUnsupported;
     const ScreenResult usable = CheckUsable();
     if (usable != ScreenOk) return usable;
     if (bitmap.Empty()) return ScreenErrInvalidParams;
@@ -192,9 +153,9 @@ ScreenResult Surface::StretchBitmap(const Bitmap& bitmap, const ScreenRect& sour
 
 ScreenResult Surface::Restore() {
     ScreenResult failure;
-    if (InjectedFailure(ScreenCall::Restore, failure)) return failure;
+    if (InjectedFailure(ScreenStep::Restore, failure)) return failure;
     if (!lost_) return ScreenOk;
-    if (kind_ == Kind::Primary) {
+    if (kind_ == Kind::Front) {
         const ScreenResult restored =
             presenter_ != nullptr ? presenter_->Restore() : ScreenErrNoExclusiveMode;
         if (restored != ScreenOk) return restored;

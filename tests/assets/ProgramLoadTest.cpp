@@ -31,20 +31,15 @@ class ProgramLoaders : public ::testing::Test {
     void SetUp() override {
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(KELVARO_ASSET_DIR);
-        ASSERT_EQ(CreateScreenDevice(device_), ScreenOk);
+        ASSERT_EQ(OpenOffscreenScreen(screen_), ScreenOk);
     }
 
     void TearDown() override { std::filesystem::current_path(previous_); }
 
     // A surface of the given size filled with the marker colour.
     SurfacePtr MarkedSurface(std::int32_t width, std::int32_t height) {
-        SurfaceDesc desc;
-        desc.flags = SurfaceDescCaps | SurfaceDescWidth | SurfaceDescHeight;
-        desc.caps = SurfaceCapsOffscreen | SurfaceCapsSystemMemory;
-        desc.width = width;
-        desc.height = height;
         SurfacePtr surface;
-        EXPECT_EQ(device_->CreateSurface(desc, surface), ScreenOk);
+        EXPECT_EQ(screen_->CreateSurface(width, height, surface), ScreenOk);
         if (!surface) return surface;
         for (std::int32_t y = 0; y < height; ++y)
             for (std::int32_t x = 0; x < width; ++x) surface->WritePixel(x, y, kMarker);
@@ -57,7 +52,7 @@ class ProgramLoaders : public ::testing::Test {
         return PackRgb565(colour) == PackRgb565(kMarker);
     }
 
-    ScreenDevicePtr device_;
+    ScreenPtr screen_;
     std::filesystem::path previous_;
 };
 
@@ -67,7 +62,7 @@ class ProgramLoaders : public ::testing::Test {
 // its middle out so that the piece shows through.
 TEST_F(ProgramLoaders, EveryPictureLoadsThroughImageWithItsKey) {
     for (const AssetSpec& spec : AssetLoadOrder()) {
-        const Image image(device_, spec.fileName.c_str(), spec.width, spec.height, spec.hotX,
+        const Image image(screen_, spec.fileName.c_str(), spec.width, spec.height, spec.hotX,
                           spec.hotY, spec.colorKey);
         ASSERT_FALSE(image.IsEmpty()) << spec.fileName;
         EXPECT_EQ(image.GetSurface()->Width(), spec.width) << spec.fileName;

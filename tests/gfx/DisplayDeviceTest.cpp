@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "TestSupport.h"
 #include "gfx/Display.h"
-#include "platform/video/ScreenTestHooks.h"
+#include "platform/video/testing/MessageBoxRecorder.h"
+#include "platform/video/testing/ScreenTestHooks.h"
 
 namespace kelvaro {
 namespace {
@@ -28,10 +30,10 @@ class DisplayDeviceTest : public ::testing::Test {
 };
 
 TEST_F(DisplayDeviceTest, ReadyDeviceHasScreenAndBackBuffer) {
-    test::MessageBoxRecorder boxes;
+    MessageBoxRecorder boxes;
     DisplayDevice device(window, 640, 480);
-    ASSERT_NE(device.GetDirectDraw(), nullptr);
-    ASSERT_NE(device.GetPrimarySurface(), nullptr);
+    ASSERT_NE(device.GetScreen(), nullptr);
+    ASSERT_NE(device.GetScreen()->Front(), nullptr);
     ASSERT_NE(device.GetBackBuffer(), nullptr);
     EXPECT_EQ(device.GetBackBuffer()->Width(), 640);
     EXPECT_EQ(device.GetBackBuffer()->Height(), 480);
@@ -42,63 +44,63 @@ TEST_F(DisplayDeviceTest, ReadyDeviceHasScreenAndBackBuffer) {
 
 struct FailureCase {
     const char* name;
-    ScreenCall step;
-    bool versionMessage;
+    ScreenStep step;
+    const char* what;  // the failed step as the player reads it
 };
 
 class DisplayDeviceFailureTest : public DisplayDeviceTest,
                                  public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(DisplayDeviceFailureTest, FailedStepIsReportedAndEndsTheWindow) {
-    test::MessageBoxRecorder boxes;
+// One box, over the window, says in plain words what could not be done and
+// gives SDL's own reason; then the window goes, which ends the program.
+TEST_P(DisplayDeviceFailureTest, FailedStepIsReportedWithSdlsReasonAndEndsTheWindow) {
+    MessageBoxRecorder boxes;
     ScreenFailNext(GetParam().step, ScreenErrFailed);
     DisplayDevice device(window, 640, 480);
 
-    std::vector<test::MessageBoxRecord> expected;
-    if (GetParam().versionMessage) {
-        expected.push_back({nullptr, "Direct X 的版本太低。\n请安装 Direct X 5.0 或更高的版本！",
-                            "XXXXXXX", MessageBoxIconHand});
-    }
-    expected.push_back({window, "DirectDraw Init FAILED", "ERROR!", MessageBoxOk});
-    ASSERT_EQ(boxes.boxes.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(boxes.boxes[i].owner, expected[i].owner) << i;
-        EXPECT_EQ(boxes.boxes[i].text, expected[i].text) << i;
-        EXPECT_EQ(boxes.boxes[i].caption, expected[i].caption) << i;
-        EXPECT_EQ(boxes.boxes[i].style, expected[i].style) << i;
-    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const MessageBoxRecord& box = boxes.boxes[0];
+    EXPECT_EQ(box.owner, window);
+    EXPECT_EQ(box.caption, "Kelvaro");
+    EXPECT_EQ(box.text, std::string("Kelvaro could not open its screen: ") + GetParam().what +
+                            " (" + SimulatedVideoError + ")");
+    EXPECT_EQ(box.icon, MessageBoxIcon::Error);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(test::RecordedOf(MsgDestroy).size(), 1u);
-    EXPECT_EQ(device.GetDirectDraw(), nullptr);
-    EXPECT_EQ(device.GetPrimarySurface(), nullptr);
+    EXPECT_EQ(device.GetScreen(), nullptr);
     EXPECT_EQ(device.GetBackBuffer(), nullptr);
     EXPECT_NE(device.Present(), ScreenOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, DisplayDeviceFailureTest,
-    ::testing::Values(FailureCase{"CreateDevice", ScreenCall::CreateDevice, false},
-                      FailureCase{"DeviceLevel", ScreenCall::QueryDeviceLevel, true},
-                      FailureCase{"CooperativeLevel", ScreenCall::SetCooperativeLevel, false},
-                      FailureCase{"DisplayMode", ScreenCall::SetDisplayMode, false},
-                      FailureCase{"PrimarySurface", ScreenCall::CreatePrimarySurface, false},
-                      FailureCase{"SurfaceLevel", ScreenCall::QuerySurfaceLevel, false}),
+    ::testing::Values(
+        FailureCase{"StartVideo", ScreenStep::StartVideo, "the video system did not start"},
+        FailureCase{"CheckVersion", ScreenStep::CheckVersion, "the SDL video library is too old"},
+        FailureCase{"TakeWindow", ScreenStep::TakeWindow,
+                    "no renderer could draw in the game's window"},
+        FailureCase{"PictureSize", ScreenStep::SetPictureSize,
+                    "the screen could not show a picture of the game's size"},
+        FailureCase{"FrontAndBack", ScreenStep::CreateFrontAndBack,
+                    "there was no memory for the screen's pictures"}),
     test::CaseName());
 
-TEST_F(DisplayDeviceTest, MissingBackBufferIsNotReported) {
-    test::MessageBoxRecorder boxes;
-    ScreenFailNext(ScreenCall::GetAttachedSurface, ScreenErrNotFound);
+// A real failure rather than a simulated one: the window is gone before the
+// screen is opened, and the reason says so.
+TEST_F(DisplayDeviceTest, WindowGoneBeforeTheScreenIsReportedAsSuch) {
+    MessageBoxRecorder boxes;
+    DestroyWindow(window);
     DisplayDevice device(window, 640, 480);
-    EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_TRUE(IsWindow(window));
-    EXPECT_NE(device.GetPrimarySurface(), nullptr);
-    EXPECT_EQ(device.GetBackBuffer(), nullptr);
-    EXPECT_NE(device.Present(), ScreenOk);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Kelvaro could not open its screen: no renderer could draw in the game's window "
+              "(the window is gone)");
+    EXPECT_EQ(device.GetScreen(), nullptr);
 }
 
 TEST_F(DisplayDeviceTest, DisplayOnAFailedDeviceLoadsNothingAndDrawsNothing) {
-    test::MessageBoxRecorder boxes;
-    ScreenFailNext(ScreenCall::SetDisplayMode, ScreenErrUnsupportedMode);
+    MessageBoxRecorder boxes;
+    ScreenFailNext(ScreenStep::SetPictureSize, ScreenErrUnsupportedMode);
     Display display(window, 640, 480);
     EXPECT_FALSE(IsWindow(window));
     for (const auto& set : display.pieceImages) {
@@ -112,10 +114,10 @@ TEST_F(DisplayDeviceTest, PresentRestoresLostSurfacesAndShowsTheRestoredBuffer) 
     DisplayDevice device(window, 640, 480);
     test::FillSurface(device.GetBackBuffer(), 0x1234);
     ScreenSimulateReset(true);
-    EXPECT_TRUE(device.GetPrimarySurface()->IsLost());
+    EXPECT_TRUE(device.GetScreen()->Front()->IsLost());
     EXPECT_TRUE(device.GetBackBuffer()->IsLost());
     EXPECT_EQ(device.Present(), ScreenOk);
-    EXPECT_FALSE(device.GetPrimarySurface()->IsLost());
+    EXPECT_FALSE(device.GetScreen()->Front()->IsLost());
     EXPECT_FALSE(device.GetBackBuffer()->IsLost());
     EXPECT_EQ(test::PixelAt(device.GetBackBuffer(), 320, 240), 0);  // contents are gone
 }
@@ -123,23 +125,23 @@ TEST_F(DisplayDeviceTest, PresentRestoresLostSurfacesAndShowsTheRestoredBuffer) 
 TEST_F(DisplayDeviceTest, PresentStopsWhenARestoreFails) {
     DisplayDevice device(window, 640, 480);
     ScreenSimulateReset(false);
-    ScreenFailNext(ScreenCall::Restore, ScreenErrNoExclusiveMode);
+    ScreenFailNext(ScreenStep::Restore, ScreenErrNoExclusiveMode);
     EXPECT_EQ(device.Present(), ScreenErrNoExclusiveMode);
     EXPECT_EQ(device.Present(), ScreenOk);  // the next frame tries again
 }
 
 TEST_F(DisplayDeviceTest, PresentRetriesWhileTheScreenIsBusy) {
     DisplayDevice device(window, 640, 480);
-    ScreenFailNext(ScreenCall::BltFast, ScreenErrWasStillDrawing, 5);
+    ScreenFailNext(ScreenStep::Blit, ScreenErrWasStillDrawing, 5);
     EXPECT_EQ(device.Present(), ScreenOk);
-    EXPECT_EQ(ScreenPendingFailures(ScreenCall::BltFast), 0);
+    EXPECT_EQ(ScreenPendingFailures(ScreenStep::Blit), 0);
 }
 
 TEST_F(DisplayDeviceTest, OtherPresentFailuresAreAnsweredAsTheyCome) {
     DisplayDevice device(window, 640, 480);
-    ScreenFailNext(ScreenCall::BltFast, ScreenErrFailed, 2);
+    ScreenFailNext(ScreenStep::Blit, ScreenErrFailed, 2);
     EXPECT_EQ(device.Present(), ScreenErrFailed);
-    EXPECT_EQ(ScreenPendingFailures(ScreenCall::BltFast), 1);
+    EXPECT_EQ(ScreenPendingFailures(ScreenStep::Blit), 1);
 }
 
 TEST_F(DisplayDeviceTest, ScreenIsGoneOnceTheWindowIs) {

@@ -12,7 +12,7 @@
 
 #include "TestSupport.h"
 #include "gfx/DisplayDevice.h"
-#include "platform/video/ScreenTestHooks.h"
+#include "platform/video/testing/ScreenTestHooks.h"
 
 namespace kelvaro {
 

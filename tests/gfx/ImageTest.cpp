@@ -9,7 +9,7 @@
 #include "gfx/DisplayDevice.h"
 #include "gfx/Image.h"
 #include "gfx/testing/BmpWriter.h"
-#include "platform/video/ScreenTestHooks.h"
+#include "platform/video/testing/ScreenTestHooks.h"
 
 namespace kelvaro {
 namespace {
@@ -47,7 +47,7 @@ class ImageTest : public ::testing::Test {
         std::filesystem::create_directories("Bmp");
         EXPECT_TRUE(WriteFile("Bmp/" + name, EncodeBmp24(storedW, storedH, colorAt)));
         const std::string tableName = "Bmp\\" + name;
-        return std::make_unique<Image>(device->GetDirectDraw(), tableName.c_str(), w, h, hotX, hotY,
+        return std::make_unique<Image>(device->GetScreen(), tableName.c_str(), w, h, hotX, hotY,
                                        key);
     }
 
@@ -136,7 +136,7 @@ TEST_F(ImageTest, PalettePicturesLoadToo) {
     ASSERT_TRUE(WriteFile("Bmp/pal.bmp", EncodeBmp8(3, 2, palette, [](int x, int) {
                               return static_cast<std::uint8_t>(x == 1 ? 1 : 0);
                           })));
-    Image keyed(device->GetDirectDraw(), "Bmp\\pal.bmp", 3, 2, 0, 0, Rgb(0, 0, 255));
+    Image keyed(device->GetScreen(), "Bmp\\pal.bmp", 3, 2, 0, 0, Rgb(0, 0, 255));
     ASSERT_TRUE(keyed.Blit(Back(), 0, 0));
     EXPECT_EQ(At(0, 0), PackRgb565(Ink));
     EXPECT_EQ(At(1, 1), PackRgb565(Paper));  // the blue middle column is transparent
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(ImageTest, MissingFileLeavesTheImageEmpty) {
-    Image missing(device->GetDirectDraw(), "Bmp\\absent.bmp", 40, 45, 20, 22, NoColorKey);
+    Image missing(device->GetScreen(), "Bmp\\absent.bmp", 40, 45, 20, 22, NoColorKey);
     EXPECT_TRUE(missing.IsEmpty());
     const auto before = test::Snapshot(Back());
     EXPECT_FALSE(missing.Blit(Back(), 80, 148));
@@ -180,14 +180,14 @@ TEST_F(ImageTest, MissingFileLeavesTheImageEmpty) {
 TEST_F(ImageTest, NotAPictureLeavesTheImageEmpty) {
     std::filesystem::create_directories("Bmp");
     ASSERT_TRUE(WriteFile("Bmp/text.bmp", {'h', 'e', 'l', 'l', 'o'}));
-    EXPECT_TRUE(Image(device->GetDirectDraw(), "Bmp\\text.bmp", 4, 4, 0, 0, NoColorKey).IsEmpty());
+    EXPECT_TRUE(Image(device->GetScreen(), "Bmp\\text.bmp", 4, 4, 0, 0, NoColorKey).IsEmpty());
     // A header declaring a picture far larger than any the game uses.
     auto huge = EncodeBmp24(1, 1, [](int, int) { return Ink; });
     huge[18] = 0xFF;
     huge[19] = 0xFF;
     huge[20] = 0xFF;
     ASSERT_TRUE(WriteFile("Bmp/huge.bmp", huge));
-    EXPECT_TRUE(Image(device->GetDirectDraw(), "Bmp\\huge.bmp", 4, 4, 0, 0, NoColorKey).IsEmpty());
+    EXPECT_TRUE(Image(device->GetScreen(), "Bmp\\huge.bmp", 4, 4, 0, 0, NoColorKey).IsEmpty());
 }
 
 TEST_F(ImageTest, NoScreenDeviceMakesNoSurface) {
@@ -207,7 +207,7 @@ TEST_F(ImageTest, LostBackBufferTakesNoBlitsUntilPresentRestoresIt) {
 
 struct MatchCase {
     const char* name;
-    ScreenCall failing;
+    ScreenStep failing;
     ScreenResult code;
     int times;
     std::uint32_t expected;  // for a first pixel of Ink and a wanted colour of pure red
@@ -217,12 +217,7 @@ class MatchColorTest : public ImageTest, public ::testing::WithParamInterface<Ma
 
 TEST_P(MatchColorTest, FollowsThePixelPath) {
     SurfacePtr surface;
-    SurfaceDesc desc;
-    desc.flags = SurfaceDescCaps | SurfaceDescWidth | SurfaceDescHeight;
-    desc.caps = SurfaceCapsOffscreen | SurfaceCapsSystemMemory;
-    desc.width = 1;
-    desc.height = 1;
-    ASSERT_EQ(device->GetDirectDraw()->CreateSurface(desc, surface), ScreenOk);
+    ASSERT_EQ(device->GetScreen()->CreateSurface(1, 1, surface), ScreenOk);
     ASSERT_EQ(surface->WritePixel(0, 0, Ink), ScreenOk);
     const MatchCase& c = GetParam();
     ScreenFailNext(c.failing, c.code, c.times);
@@ -235,11 +230,11 @@ TEST_P(MatchColorTest, FollowsThePixelPath) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, MatchColorTest,
     ::testing::Values(
-        MatchCase{"Written", ScreenCall::Lock, ScreenOk, 0, PackRgb565(Rgb(255, 0, 0))},
+        MatchCase{"Written", ScreenStep::Lock, ScreenOk, 0, PackRgb565(Rgb(255, 0, 0))},
         // Without pixel access the picture's own first pixel becomes the key.
-        MatchCase{"NoPixelAccess", ScreenCall::PixelAccess, ScreenErrFailed, 1, PackRgb565(Ink)},
-        MatchCase{"LockFails", ScreenCall::Lock, ScreenErrFailed, 1, ColorInvalid},
-        MatchCase{"LockBusyThenFree", ScreenCall::Lock, ScreenErrWasStillDrawing, 3,
+        MatchCase{"NoPixelAccess", ScreenStep::PixelAccess, ScreenErrFailed, 1, PackRgb565(Ink)},
+        MatchCase{"LockFails", ScreenStep::Lock, ScreenErrFailed, 1, ColorInvalid},
+        MatchCase{"LockBusyThenFree", ScreenStep::Lock, ScreenErrWasStillDrawing, 3,
                   PackRgb565(Rgb(255, 0, 0))}),
     test::CaseName());
 

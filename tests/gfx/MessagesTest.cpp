@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "TestSupport.h"
 #include "gfx/DisplayDevice.h"
+#include "platform/video/MessageBox.h"
 #include "platform/video/Timer.h"
 
 namespace kelvaro {
@@ -298,8 +300,15 @@ TEST_F(MessagesTest, DestroyedWindowsMessagesAreDropped) {
     EXPECT_FALSE(PostMessage(window, MsgKeyDown, KeySpace, 0));
 }
 
-TEST_F(MessagesTest, MessageBoxFailsAtOnceWithoutADisplay) {
-    EXPECT_EQ(MessageBox(window, "text", "caption", MessageBoxOk), 0);
+// Without a display nothing may wait for a click: the box is not shown, and
+// its caption and text go to the standard error, where a player who started
+// the game from a terminal reads them.
+TEST_F(MessagesTest, MessageBoxWithoutADisplayGoesToStandardError) {
+    testing::internal::CaptureStderr();
+    const bool shown = ShowMessageBox(window, "text", "caption", MessageBoxIcon::Error);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(written, "caption: text\n");
 }
 
 }  // namespace

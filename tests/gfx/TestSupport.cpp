@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/video/ScreenTestHooks.h"
+#include "platform/video/testing/ScreenTestHooks.h"
 
 namespace kelvaro::test {
 namespace {
@@ -102,21 +102,9 @@ void ResetPlatform() {
     SetCreateAnswer(0);
 }
 
-MessageBoxRecorder::MessageBoxRecorder() {
-    SetMessageBoxHook([this](WindowHandle owner, std::string_view text, std::string_view caption,
-                             std::uint32_t style) {
-        boxes.push_back(MessageBoxRecord{owner, std::string(text), std::string(caption), style});
-        return MessageBoxIdOk;
-    });
-}
-
-MessageBoxRecorder::~MessageBoxRecorder() {
-    SetMessageBoxHook(nullptr);
-}
-
 Pixel565 PixelAt(const SurfacePtr& surface, int x, int y) {
     LockedSurface locked;
-    if (surface->Lock(nullptr, 0, locked) != ScreenOk) {
+    if (surface->Lock(nullptr, locked) != ScreenOk) {
         ADD_FAILURE() << "cannot lock the surface";
         return 0;
     }
@@ -127,7 +115,7 @@ Pixel565 PixelAt(const SurfacePtr& surface, int x, int y) {
 
 void FillSurface(const SurfacePtr& surface, Pixel565 value) {
     LockedSurface locked;
-    ASSERT_EQ(surface->Lock(nullptr, 0, locked), ScreenOk);
+    ASSERT_EQ(surface->Lock(nullptr, locked), ScreenOk);
     for (int y = 0; y < locked.height; ++y) {
         auto* row = const_cast<Pixel565*>(Row(locked, y));
         std::fill(row, row + locked.width, value);
@@ -138,7 +126,7 @@ void FillSurface(const SurfacePtr& surface, Pixel565 value) {
 std::vector<Pixel565> Snapshot(const SurfacePtr& surface) {
     LockedSurface locked;
     std::vector<Pixel565> pixels;
-    if (surface->Lock(nullptr, 0, locked) != ScreenOk) return pixels;
+    if (surface->Lock(nullptr, locked) != ScreenOk) return pixels;
     for (int y = 0; y < locked.height; ++y) {
         pixels.insert(pixels.end(), Row(locked, y), Row(locked, y) + locked.width);
     }

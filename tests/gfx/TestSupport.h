@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared pieces of the graphics and window tests: a temporary working
-// folder, a window whose procedure records every message, message-box
-// recording, and reading pixels back from a surface.
+// folder, a window whose procedure records every message, and reading
+// pixels back from a surface.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/video/MessageBox.h"
 #include "platform/video/Messages.h"
 #include "platform/video/Screen.h"
 
@@ -63,21 +62,6 @@ WindowHandle CreateTestWindow(bool doubleClicks = true);
 std::vector<Message> DispatchAll();
 // Drops every queued message and the recording, ends leftover test failures.
 void ResetPlatform();
-
-struct MessageBoxRecord {
-    WindowHandle owner = nullptr;
-    std::string text;
-    std::string caption;
-    std::uint32_t style = 0;
-};
-
-// Records message boxes instead of showing them while it lives.
-class MessageBoxRecorder {
-  public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    std::vector<MessageBoxRecord> boxes;
-};
 
 // The pixel at (x, y), read under a lock.
 Pixel565 PixelAt(const SurfacePtr& surface, int x, int y);

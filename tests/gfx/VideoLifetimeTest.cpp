@@ -27,7 +27,7 @@ TEST_F(VideoShutdownTest, DestroysOpenWindowsAndStopsTheTimers) {
     const WindowHandle window = test::CreateTestWindow();
     ASSERT_NE(window, nullptr);
     DisplayDevice device(window, 640, 480);  // a renderer on the window, to go first
-    ASSERT_NE(device.GetPrimarySurface(), nullptr);
+    ASSERT_NE(device.GetScreen(), nullptr);
     ASSERT_TRUE(SetTimer(window, 1, 10));
 
     ShutdownVideo();

@@ -1,0 +1,135 @@
+#include "platform/video/Screen.h"
+
+#include <SDL.h>
+
+#include "platform/video/Presenter.h"
+#include "platform/video/ScreenFaults.h"
+#include "platform/video/WindowInternal.h"
+
+namespace kelvaro {
+namespace {
+
+std::string& LastFailure() {
+    static std::string reason;
+    return reason;
+}
+
+// Notes why opening the screen failed: what could not be done, in the
+// player's words, and SDL's own reason (what its last failing call left in
+// its error text) in brackets.
+ScreenResult Failed(ScreenResult result, const char* what) {
+    std::string reason = what;
+    const char* sdlReason = SDL_GetError();
+    if (sdlReason != nullptr && sdlReason[0] != '\0') {
+        reason += " (";
+        reason += sdlReason;
+        reason += ")";
+    }
+    LastFailure() = std::move(reason);
+    return result;
+}
+
+// The SDL library the program runs with must be at least the minimum; SDL's
+// error text then says which one it found.
+bool SdlRecentEnough() {
+    SDL_version linked{};
+    SDL_GetVersion(&linked);
+    if (SDL_VERSIONNUM(linked.major, linked.minor, linked.patch) >=
+        SDL_VERSIONNUM(MinimumSdlMajor, MinimumSdlMinor, MinimumSdlPatch)) {
+        return true;
+    }
+    SDL_SetError("SDL %d.%d.%d is installed, %d.%d.%d or newer is needed", linked.major,
+                 linked.minor, linked.patch, MinimumSdlMajor, MinimumSdlMinor, MinimumSdlPatch);
+    return false;
+}
+
+bool SizeAllowed(std::int32_t width, std::int32_t height) {
+    return width > 0 && height > 0 && width <= BitmapMaxSide && height <= BitmapMaxSide;
+}
+
+}  // namespace
+
+ScreenResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
+                        ScreenPtr& out) {
+    LastFailure().clear();
+    ScreenResult result = ScreenOk;
+    if (InjectedFailure(ScreenStep::StartVideo, result) || !EnsureVideoStarted()) {
+        return Failed(result != ScreenOk ? result : ScreenErrNoVideo,
+                      "the video system did not start");
+    }
+    if (InjectedFailure(ScreenStep::CheckVersion, result) || !SdlRecentEnough()) {
+        return Failed(result != ScreenOk ? result : ScreenErrNoVideo,
+                      "the SDL video library is too old");
+    }
+    ScreenPtr screen(new Screen());
+    if (const ScreenResult taken = screen->TakeWindow(window); taken != ScreenOk) {
+        return Failed(taken, "no renderer could draw in the game's window");
+    }
+    if (const ScreenResult sized = screen->SetPictureSize(width, height); sized != ScreenOk) {
+        return Failed(sized, "the screen could not show a picture of the game's size");
+    }
+    if (const ScreenResult made = screen->CreateFrontAndBack(); made != ScreenOk) {
+        return Failed(made, "there was no memory for the screen's pictures");
+    }
+    out = std::move(screen);
+    return ScreenOk;
+}
+
+ScreenResult OpenOffscreenScreen(ScreenPtr& out) {
+    out = ScreenPtr(new Screen());
+    return ScreenOk;
+}
+
+std::string ScreenFailureReason() {
+    return LastFailure();
+}
+
+Screen::~Screen() = default;
+
+ScreenResult Screen::TakeWindow(WindowHandle window) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenStep::TakeWindow, failure)) return failure;
+    SDL_Window* native = NativeWindow(window);
+    if (native == nullptr) {
+        SDL_SetError("the window is gone");
+        return ScreenErrInvalidParams;
+    }
+    const ScreenResult opened = Presenter::Open(window, presenter_);
+    if (opened != ScreenOk) return opened;
+    if ((SDL_GetWindowFlags(native) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+        // A failure here leaves a window, which still shows the whole picture.
+        SDL_SetWindowFullscreen(native, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    return ScreenOk;
+}
+
+ScreenResult Screen::SetPictureSize(std::int32_t width, std::int32_t height) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenStep::SetPictureSize, failure)) return failure;
+    if (!SizeAllowed(width, height)) {
+        SDL_SetError("a picture of %d x %d pixels is not possible", width, height);
+        return ScreenErrUnsupportedMode;
+    }
+    return presenter_->SetMode(width, height);
+}
+
+ScreenResult Screen::CreateFrontAndBack() {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenStep::CreateFrontAndBack, failure)) return failure;
+    front_.reset(new Surface(Surface::Kind::Front, presenter_->Width(), presenter_->Height()));
+    front_->presenter_ = presenter_;
+    backBuffer_.reset(
+        new Surface(Surface::Kind::BackBuffer, presenter_->Width(), presenter_->Height()));
+    presenter_->Track(front_, backBuffer_);
+    return ScreenOk;
+}
+
+ScreenResult Screen::CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out) {
+    ScreenResult failure;
+    if (InjectedFailure(ScreenStep::CreateSurface, failure)) return failure;
+    if (!SizeAllowed(width, height)) return ScreenErrInvalidParams;
+    out.reset(new Surface(Surface::Kind::Offscreen, width, height));
+    return ScreenOk;
+}
+
+}  // namespace kelvaro
