@@ -95,15 +95,22 @@ constexpr ControlRect CellHitRect(int row, int col) {
 }
 
 // Captured pieces: one stack per kind, the bottom piece at (x, y), each
-// further piece CapturedStackStep pixels higher. Indexed by kind - 1.
+// further piece CapturedStackStep pixels higher. Indexed by kind - 1. Side
+// -1's stacks stand in the tray above the board, side +1's in the tray below
+// it, low enough that the tallest stack (five Soldiers) stays clear of the
+// board's lower edge.
 inline constexpr std::int32_t CapturedStackStep = 10;
+inline constexpr std::int32_t TallestCapturedStack = 5;
+inline constexpr std::int32_t TopStackBaseY = 65;
+inline constexpr std::int32_t BottomStackBaseY = 445;
 inline constexpr std::array<std::int32_t, 14> CapturedStackX{
     85,  137, 189, 293, 241, 345, 397,  // kinds 1..7 (5 stands left of 4)
     397, 345, 293, 189, 241, 137, 85,   // kinds 8..14, mirrored rank by rank
 };
 
 constexpr ScreenPoint CapturedStackBase(int kind) {
-    return {CapturedStackX[static_cast<std::size_t>(kind - 1)], kind <= 7 ? 65 : 413};
+    return {CapturedStackX[static_cast<std::size_t>(kind - 1)],
+            kind <= 7 ? TopStackBaseY : BottomStackBaseY};
 }
 
 }  // namespace kelvaro

@@ -102,8 +102,8 @@ TEST_F(DrawSceneTest, CapturedStacksRiseTenPixelsAPiece) {
     display->capturedCount[6] = 5;   // kind 7 at (397, 65) ... (397, 25)
     display->capturedCount[3] = 1;   // kind 4 at x 293
     display->capturedCount[4] = 1;   // kind 5 at x 241
-    display->capturedCount[7] = 1;   // kind 8 at (397, 413)
-    display->capturedCount[13] = 2;  // kind 14 at (85, 413) and (85, 403)
+    display->capturedCount[7] = 1;   // kind 8 at (397, 445)
+    display->capturedCount[13] = 2;  // kind 14 at (85, 445) and (85, 435)
     display->capturedCount[0] = -3;  // a negative count shows nothing
     display->DrawScene();
 
@@ -115,9 +115,9 @@ TEST_F(DrawSceneTest, CapturedStacksRiseTenPixelsAPiece) {
     EXPECT_EQ(At(397, 88), background);
     EXPECT_EQ(At(241, 65), Piece(0, 5));
     EXPECT_EQ(At(293, 65), Piece(0, 4));
-    EXPECT_EQ(At(397, 413), Piece(0, 8));
-    EXPECT_EQ(At(85, 403 - 22), Piece(0, 14));
-    EXPECT_EQ(At(85, 403 - 23), background);
+    EXPECT_EQ(At(397, 445), Piece(0, 8));
+    EXPECT_EQ(At(85, 435 - 22), Piece(0, 14));
+    EXPECT_EQ(At(85, 435 - 23), background);
     EXPECT_EQ(At(85, 65), background);
 }
 

@@ -94,10 +94,13 @@ void BoardShadow(cairo_t* cr) {
     }
 }
 
-// The trays along the top and the bottom where captured pieces stack up.
+// The trays along the top and the bottom where captured pieces stack up,
+// each large enough for the tallest stacks.
 void Trays(cairo_t* cr, const Palette& palette) {
-    Glass(cr, 50.5, 4.5, 382, 88, palette);
-    Glass(cr, 50.5, 384.5, 382, 92, palette);
+    for (const Rect& tray : {layout::kTopTray, layout::kBottomTray}) {
+        Glass(cr, tray.left + 0.5, tray.top + 0.5, tray.right - tray.left, tray.bottom - tray.top,
+              palette);
+    }
 }
 
 void Title(cairo_t* cr, const Palette& palette) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "gfx/ScreenLayout.h"
 
 // Where the game puts things on its 640 x 480 screen, as the pictures need
@@ -42,5 +44,31 @@ constexpr int kPieceWidth = 40;
 constexpr int kPieceHeight = 45;
 constexpr int kSelectWidth = 44;
 constexpr int kSelectHeight = 48;
+constexpr int kPieceHotX = 20;
+constexpr int kPieceHotY = 22;
+
+// The screen rectangle a stack of `height` pieces of one kind covers.
+constexpr Rect StackExtent(int kind, int height) {
+    const ScreenPoint base = CapturedStackBase(kind);
+    const int top = base.y - CapturedStackStep * (height - 1) - kPieceHotY;
+    return {base.x - kPieceHotX, top, base.x - kPieceHotX + kPieceWidth,
+            base.y - kPieceHotY + kPieceHeight};
+}
+
+// The tray round one side's captured stacks (kinds 1..7 or 8..14): every
+// stack at its tallest with a few pixels to spare, within the screen.
+constexpr Rect TrayFor(int firstKind) {
+    constexpr int kSpare = 3;
+    Rect tray = StackExtent(firstKind, TallestCapturedStack);
+    for (int kind = firstKind; kind < firstKind + 7; ++kind) {
+        const Rect r = StackExtent(kind, TallestCapturedStack);
+        tray = {std::min(tray.left, r.left), std::min(tray.top, r.top),
+                std::max(tray.right, r.right), std::max(tray.bottom, r.bottom)};
+    }
+    return {tray.left - 4 * kSpare, std::max(1, tray.top - kSpare), tray.right + 4 * kSpare,
+            std::min(kScreenHeight - 1, tray.bottom + kSpare)};
+}
+constexpr Rect kTopTray = TrayFor(1);
+constexpr Rect kBottomTray = TrayFor(8);
 
 }  // namespace kelvaro::assetgen::layout

@@ -70,27 +70,6 @@ void Numeral(cairo_t* cr, int rank, double cx, double cy, double size, Rgb colou
     DrawLabel(cr, std::to_string(rank), cx, cy, colour, shadow);
 }
 
-// Rank as pips: up to four in a row, the rest in a second row below.
-void Pips(cairo_t* cr, int rank, double cx, double top, Rgb colour, Rgb echo) {
-    constexpr double kSpacing = 4.6;
-    constexpr double kRadius = 1.45;
-    const int firstRow = std::min(rank, 4);
-    for (int i = 0; i < rank; ++i) {
-        const int row = i < firstRow ? 0 : 1;
-        const int inRow = row == 0 ? firstRow : rank - firstRow;
-        const int index = row == 0 ? i : i - firstRow;
-        const double x = cx + (index - (inRow - 1) / 2.0) * kSpacing;
-        const double y = top + row * 3.8;
-        cairo_new_path(cr);
-        cairo_arc(cr, x + 0.5, y + 0.5, kRadius, 0, 2 * kPi);
-        SetColour(cr, echo, 0.8);
-        cairo_fill(cr);
-        cairo_arc(cr, x, y, kRadius, 0, 2 * kPi);
-        SetColour(cr, colour);
-        cairo_fill(cr);
-    }
-}
-
 // ---- Set 0: lacquered discs ------------------------------------------------
 
 constexpr double kDiscX = 20.0;
@@ -101,7 +80,7 @@ constexpr double kDiscDepth = 3.0;
 Rgb WalnutGrain(int x, int y) {
     const double n = FractalNoise(x * 0.08, y * 0.5, 11, 3);
     const double grain = 0.5 + 0.5 * std::sin((x + n * 18.0) * 0.9);
-    return Mix(Rgb{58, 34, 20}, Rgb{104, 66, 38}, grain * 0.7 + n * 0.3);
+    return Mix(Rgb{40, 22, 12}, Rgb{78, 46, 24}, grain * 0.7 + n * 0.3);
 }
 
 void LacquerDisc(cairo_t* cr, int number) {
@@ -109,7 +88,7 @@ void LacquerDisc(cairo_t* cr, int number) {
     const Rgb body = face.down       ? Rgb{84, 52, 30}
                      : face.plusSide ? Rgb{40, 38, 46}
                                      : Rgb{172, 26, 34};
-    const Rgb inlay = face.down       ? Rgb{222, 178, 96}
+    const Rgb inlay = face.down       ? Rgb{250, 214, 130}
                       : face.plusSide ? Rgb{214, 220, 232}
                                       : Rgb{236, 190, 84};
 
@@ -150,19 +129,19 @@ void LacquerDisc(cairo_t* cr, int number) {
             SavedState state(cr);
             cairo_translate(cr, kDiscX, kDiscY);
             cairo_rotate(cr, petal * kPi / 4);
-            cairo_scale(cr, 2.3, 5.6);
+            cairo_scale(cr, 2.9, 6.4);
             cairo_new_sub_path(cr);
             cairo_arc(cr, 0, -1.05, 1.0, 0, 2 * kPi);
         }
-        SetColour(cr, inlay, 0.75);
+        SetColour(cr, inlay);
         cairo_fill(cr);
         cairo_arc(cr, kDiscX, kDiscY, 2.6, 0, 2 * kPi);
         SetColour(cr, Shade(body, 0.6));
         cairo_fill(cr);
         return;
     }
-    EmblemWithEcho(cr, face.rank, kDiscX, kDiscY - 2.5, 19, inlay, Shade(body, 0.35), 0.8, 0.9);
-    Numeral(cr, face.rank, kDiscX, kDiscY + 12.5, 8, inlay, Shade(body, 0.35));
+    EmblemWithEcho(cr, face.rank, kDiscX, kDiscY - 3.5, 17, inlay, Shade(body, 0.35), 0.8, 0.9);
+    Numeral(cr, face.rank, kDiscX, kDiscY + 11.0, 10, inlay, Shade(body, 0.35));
 }
 
 // ---- Set 1: porcelain tiles ------------------------------------------------
@@ -175,12 +154,16 @@ constexpr double kTileDepth = 5.0;
 constexpr double kTileRadius = 6.0;
 
 void PorcelainBackPattern(cairo_t* cr, Rgb ink) {
-    // A lattice of diamonds with a dot in each.
+    // A cobalt field with a white lattice of diamonds and a dot in each: dark
+    // and light together, so the back reads on light and dark boards alike.
     SavedState state(cr);
     RoundedRect(cr, kTileX + 3.5, kTileY + 3.5, kTileW - 7, kTileH - 7, 3.5);
     cairo_clip(cr);
     SetColour(cr, ink);
-    cairo_set_line_width(cr, 1.1);
+    cairo_paint(cr);
+    const Rgb glaze{240, 244, 252};
+    SetColour(cr, glaze);
+    cairo_set_line_width(cr, 1.3);
     for (int i = -6; i <= 6; ++i) {
         const double x = 20 + i * 7.0;
         cairo_move_to(cr, x - 24, -4);
@@ -200,7 +183,7 @@ void PorcelainBackPattern(cairo_t* cr, Rgb ink) {
 
 void PorcelainTile(cairo_t* cr, int number) {
     const Face face = Describe(number);
-    const Rgb ink = face.down       ? Rgb{32, 70, 150}
+    const Rgb ink = face.down       ? Rgb{22, 48, 128}
                     : face.plusSide ? Rgb{26, 62, 168}
                                     : Rgb{204, 48, 30};
 
@@ -228,7 +211,7 @@ void PorcelainTile(cairo_t* cr, int number) {
     const Rgb wash = Mix(ink, Rgb{255, 255, 255}, 0.65);
     EmblemWithEcho(cr, face.rank, 21, 22.5, 20, ink, wash, 0.9, 0.9);
     // A card-like index in the corner.
-    Numeral(cr, face.rank, 9.0, 9.5, 8, ink, wash);
+    Numeral(cr, face.rank, 9.5, 10.0, 10, ink, wash);
 }
 
 // ---- Set 2: bevelled gem octagons ------------------------------------------
@@ -261,7 +244,7 @@ Rgb LapisStone(int x, int y) {
 Rgb Granite(int x, int y) {
     const double n = FractalNoise(x * 0.2, y * 0.2, 53, 3);
     const double speck = ValueNoise(x * 1.3, y * 1.3, 59);
-    const Rgb base = Mix(Rgb{118, 118, 122}, Rgb{176, 176, 180}, n);
+    const Rgb base = Mix(Rgb{44, 46, 54}, Rgb{92, 94, 104}, n);
     if (speck > 0.82) return Shade(base, 0.55);
     if (speck < 0.12) return Shade(base, 1.25);
     return base;
@@ -270,7 +253,7 @@ Rgb Granite(int x, int y) {
 void GemOctagon(cairo_t* cr, int number) {
     const Face face = Describe(number);
     const auto stone = face.down ? Granite : face.plusSide ? LapisStone : AmberStone;
-    const Rgb deep = face.down       ? Rgb{70, 70, 76}
+    const Rgb deep = face.down       ? Rgb{20, 20, 26}
                      : face.plusSide ? Rgb{14, 22, 70}
                                      : Rgb{110, 52, 8};
 
@@ -298,25 +281,26 @@ void GemOctagon(cairo_t* cr, int number) {
 
     const Rgb light = Rgb{255, 244, 220};
     if (face.down) {
-        // An engraved eight-pointed star.
+        // An inlaid eight-pointed star, bright on the dark stone.
         for (int layer = 0; layer < 2; ++layer) {
-            const double shift = layer == 0 ? 0.8 : 0.0;
+            const double shift = layer == 0 ? 0.9 : 0.0;
             cairo_new_path(cr);
             for (int i = 0; i < 16; ++i) {
                 const double a = i * kPi / 8 - kPi / 2;
-                const double radius = i % 2 == 0 ? 12.5 : 4.5;
+                const double radius = i % 2 == 0 ? 15.5 : 7.5;
                 cairo_line_to(cr, 20 + shift + radius * std::cos(a),
                               22 + shift + radius * std::sin(a));
             }
             cairo_close_path(cr);
-            SetColour(cr, layer == 0 ? light : deep, layer == 0 ? 0.6 : 0.9);
+            SetColour(cr, layer == 0 ? deep : light);
             cairo_fill(cr);
         }
         return;
     }
     const Rgb engraving = face.plusSide ? Rgb{232, 196, 100} : Shade(deep, 0.9);
-    EmblemWithEcho(cr, face.rank, 20, 17.5, 18, engraving, face.plusSide ? deep : light, 0.8, 0.8);
-    Pips(cr, face.rank, 20, face.rank > 4 ? 30.0 : 32.0, engraving, face.plusSide ? deep : light);
+    const Rgb echo = face.plusSide ? deep : light;
+    EmblemWithEcho(cr, face.rank, 20, 16.0, 16, engraving, echo, 0.8, 0.8);
+    Numeral(cr, face.rank, 20, 32.5, 11, engraving, echo);
 }
 
 // ---- Set 3: milled coins ---------------------------------------------------
@@ -360,17 +344,17 @@ void Coin(cairo_t* cr, int number) {
     const Face face = Describe(number);
     const Metal gold{{255, 232, 140}, {168, 116, 28}};
     const Metal silver{{250, 250, 255}, {118, 124, 140}};
-    const Metal bronze{{222, 160, 104}, {118, 68, 34}};
+    const Metal bronze{{236, 172, 104}, {104, 58, 26}};
     const Metal& metal = face.down ? bronze : face.plusSide ? silver : gold;
     MilledRim(cr, metal);
 
     const double field = kCoinR - 4.0;
     cairo_arc(cr, kCoinX, kCoinY, field, 0, 2 * kPi);
     if (face.down) {
-        FillLit(cr, metal.light, metal.dark, 8, 8, 32, 36);
-        // A sunburst of rays round a raised boss.
-        SetColour(cr, metal.dark, 0.8);
-        cairo_set_line_width(cr, 1.0);
+        FillLit(cr, Shade(metal.dark, 0.7), Shade(metal.dark, 0.4), 8, 8, 32, 36);
+        // A bright sunburst of rays round a raised boss.
+        SetColour(cr, Rgb{255, 222, 150});
+        cairo_set_line_width(cr, 2.4);
         for (int ray = 0; ray < 16; ++ray) {
             const double a = ray * kPi / 8;
             const double inner = ray % 2 == 0 ? 4.5 : 7.0;
@@ -379,8 +363,8 @@ void Coin(cairo_t* cr, int number) {
                           kCoinY + (field - 1.5) * std::sin(a));
         }
         cairo_stroke(cr);
-        cairo_arc(cr, kCoinX, kCoinY, 3.5, 0, 2 * kPi);
-        FillLit(cr, metal.light, metal.dark, 17, 19, 23, 25);
+        cairo_arc(cr, kCoinX, kCoinY, 4.0, 0, 2 * kPi);
+        FillLit(cr, Rgb{255, 236, 190}, metal.light, 17, 19, 23, 25);
         return;
     }
     const Rgb enamel = face.plusSide ? Rgb{28, 64, 160} : Rgb{178, 28, 30};
@@ -389,9 +373,9 @@ void Coin(cairo_t* cr, int number) {
     AddColourStop(glaze.get(), 1, Shade(enamel, 0.75));
     cairo_set_source(cr, glaze.get());
     cairo_fill(cr);
-    EmblemWithEcho(cr, face.rank, kCoinX, kCoinY - 2.5, 16, metal.light, Shade(enamel, 0.4), 0.8,
+    EmblemWithEcho(cr, face.rank, kCoinX, kCoinY - 3.5, 15, metal.light, Shade(enamel, 0.4), 0.8,
                    0.9);
-    Numeral(cr, face.rank, kCoinX, kCoinY + 10.0, 7, metal.light, Shade(enamel, 0.4));
+    Numeral(cr, face.rank, kCoinX, kCoinY + 9.0, 9, metal.light, Shade(enamel, 0.4));
 }
 
 }  // namespace
