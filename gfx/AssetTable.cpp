@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "gfx/ScreenLayout.h"
+
 namespace kelvaro {
 namespace {
 
@@ -34,6 +36,10 @@ constexpr Shape BannerShape{200, 50, 100, 25, KeyBlue};
 constexpr Shape DifficultyShape{40, 33, 0, 0, NoColorKey};
 constexpr Shape DialogShape{333, 227, 0, 0, NoColorKey};
 constexpr Shape DialogMarkShape{20, 20, 0, 0, KeyBlue};
+constexpr Shape SideMarkerShape{SideMarkerSize.x, SideMarkerSize.y, 0, 0, KeyBlue};
+constexpr Shape LastMoveShape{46, 56, 23, 28, KeyBlue};
+constexpr Shape ButtonLookShape{SideButtonSize.x, SideButtonSize.y, 0, 0, KeyBlue};
+constexpr Shape OptionDisabledShape{DisabledOptionSize.x, DisabledOptionSize.y, 0, 0, NoColorKey};
 
 AssetSpec Spec(std::string fileName, AssetGroup group, int index, const Shape& shape) {
     AssetSpec spec;
@@ -70,6 +76,32 @@ void AddPieces(std::vector<AssetSpec>& order) {
     }
 }
 
+// YouB1.bmp, YouB2.bmp, TurnB1.bmp, TurnB2.bmp ... for each set: the
+// number is the side, 1 for -1 and 2 for +1.
+void AddSideMarkers(std::vector<AssetSpec>& order) {
+    for (int set = 0; set < PieceSetCount; ++set) {
+        for (int index = 0; index < SideMarkerCount; ++index) {
+            const std::string stem = std::string(index < 2 ? "You" : "Turn") + PieceSetLetter(set);
+            AssetSpec spec = Spec(Numbered(stem.c_str(), index % 2 + 1), AssetGroup::SideMarker,
+                                  index, SideMarkerShape);
+            spec.set = set;
+            order.push_back(std::move(spec));
+        }
+    }
+}
+
+// Press11.bmp .. Press66.bmp: background, then side button, from 1.
+void AddPressedButtons(std::vector<AssetSpec>& order) {
+    for (int background = 0; background < BackgroundCount; ++background) {
+        for (int button = 0; button < SideButtonCount; ++button) {
+            AssetSpec spec = Spec(Numbered("Press", (background + 1) * 10 + button + 1),
+                                  AssetGroup::ButtonPressed, button, ButtonLookShape);
+            spec.set = background;
+            order.push_back(std::move(spec));
+        }
+    }
+}
+
 }  // namespace
 
 char PieceSetLetter(int set) {
@@ -93,6 +125,12 @@ std::vector<AssetSpec> AssetLoadOrder() {
     AddSeries(order, "diff", AssetGroup::Difficulty, DifficultyCount, DifficultyShape);
     order.push_back(Spec("Bmp\\TABT.bmp", AssetGroup::Dialog, 0, DialogShape));
     order.push_back(Spec("Bmp\\TABTSel.bmp", AssetGroup::DialogMark, 0, DialogMarkShape));
+    AddSideMarkers(order);
+    order.push_back(Spec("Bmp\\LastFrom.bmp", AssetGroup::LastMoveMark, 0, LastMoveShape));
+    order.push_back(Spec("Bmp\\LastTo.bmp", AssetGroup::LastMoveMark, 1, LastMoveShape));
+    AddSeries(order, "Hover", AssetGroup::ButtonHover, BackgroundCount, ButtonLookShape);
+    AddPressedButtons(order);
+    order.push_back(Spec("Bmp\\TABTOff.bmp", AssetGroup::OptionDisabled, 0, OptionDisabledShape));
     return order;
 }
 

@@ -27,6 +27,10 @@ inline constexpr int PieceSetCount = 4;
 inline constexpr int PiecePictureCount = 15;  // 0 the back, 1..14 the kinds
 inline constexpr int BannerCount = 3;
 inline constexpr int DifficultyCount = 3;
+// Side markers, per piece set: "you play" for side -1 and +1, then "to move"
+// for side -1 and +1.
+inline constexpr int SideMarkerCount = 4;
+inline constexpr int LastMoveMarkCount = 2;  // 0 the square left, 1 the square reached or flipped
 
 // The slot a picture fills in the display.
 enum class AssetGroup {
@@ -39,6 +43,11 @@ enum class AssetGroup {
     Difficulty,
     Dialog,
     DialogMark,
+    SideMarker,     // set = piece set, index 0..3
+    LastMoveMark,   // index 0 from, 1 to
+    ButtonHover,    // index = background
+    ButtonPressed,  // set = background, index = side button
+    OptionDisabled,
 };
 
 struct AssetSpec {
@@ -62,7 +71,9 @@ ColorRef PieceColorKey(int set, int number);
 // Every picture, in the order the display loads them: the two cursors, the six
 // backgrounds, the six boards, the pieces number by number and for each number
 // the sets B, U, R, G, the selection mark, the three banners, the three
-// difficulty icons, the dialog and its mark.
+// difficulty icons, the dialog and its mark; then the side markers set by
+// set, the two last-move marks, the button hover looks by background, the
+// pressed buttons background by background, and the disabled option.
 std::vector<AssetSpec> AssetLoadOrder();
 
 }  // namespace kelvaro

@@ -30,9 +30,19 @@ std::unique_ptr<Image>& Display::SlotFor(const AssetSpec& spec) {
         case AssetGroup::Dialog:
             return dialogImage;
         case AssetGroup::DialogMark:
+            return dialogMarkImage;
+        case AssetGroup::SideMarker:
+            return sideMarkerImages[static_cast<std::size_t>(spec.set)][index];
+        case AssetGroup::LastMoveMark:
+            return lastMoveImages[index];
+        case AssetGroup::ButtonHover:
+            return buttonHoverImages[index];
+        case AssetGroup::ButtonPressed:
+            return buttonPressedImages[static_cast<std::size_t>(spec.set)][index];
+        case AssetGroup::OptionDisabled:
             break;
     }
-    return dialogMarkImage;
+    return optionDisabledImage;
 }
 
 void Display::LoadImages() {

@@ -64,6 +64,12 @@ class Display : public DisplayDevice {
     std::array<std::unique_ptr<Image>, DifficultyCount> difficultyImages;
     std::unique_ptr<Image> dialogImage;
     std::unique_ptr<Image> dialogMarkImage;
+    std::array<std::array<std::unique_ptr<Image>, SideMarkerCount>, PieceSetCount> sideMarkerImages;
+    std::array<std::unique_ptr<Image>, LastMoveMarkCount> lastMoveImages;
+    std::array<std::unique_ptr<Image>, BackgroundCount> buttonHoverImages;
+    std::array<std::array<std::unique_ptr<Image>, SideButtonCount>, BackgroundCount>
+        buttonPressedImages;
+    std::unique_ptr<Image> optionDisabledImage;
 
   private:
     std::unique_ptr<Image>& SlotFor(const AssetSpec& spec);

@@ -35,6 +35,19 @@ inline constexpr ScreenPoint DifficultyIconPosition{583, 171};
 inline constexpr ScreenPoint BannerPosition{320, 200};
 inline constexpr ScreenPoint DialogOrigin{153, 107};
 
+// The marker of the player's side (or the side to move), in its well at the
+// top of the side panel; its picture's size.
+inline constexpr ScreenPoint SideMarkerPosition{506, 51};
+inline constexpr ScreenPoint SideMarkerSize{122, 38};
+
+// Hover and pressed looks of a side button cover its rectangle exactly.
+inline constexpr ScreenPoint SideButtonSize{107, 30};
+
+// The "computer first" option and its label, greyed while two players are
+// chosen: dialog pixels (26, 115) to (172, 143).
+inline constexpr ScreenPoint DisabledOptionOffset{26, 115};
+inline constexpr ScreenPoint DisabledOptionSize{146, 28};
+
 // Controls, one table: rows 0..5 the side buttons in screen pixels, rows
 // 6..10 the dialog's controls relative to DialogOrigin.
 inline constexpr int SideButtonCount = 6;

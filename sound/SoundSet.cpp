@@ -6,7 +6,7 @@
 namespace kelvaro {
 
 const std::array<const char*, EffectCount> kEffectPaths = {"snd\\Btn.WAV", "snd\\Turn.WAV",
-                                                           "snd\\Move.WAV"};
+                                                           "snd\\Move.WAV", "snd\\No.WAV"};
 
 SoundSet::SoundSet() {
     LoadEffects();

@@ -9,11 +9,12 @@
 
 namespace kelvaro {
 
-// The game's three sound effects, by index.
-constexpr int EffectBtn = 0;   // control clicks, piece selection, the computer's flips and moves
-constexpr int EffectTurn = 1;  // a move by the human
-constexpr int EffectMove = 2;  // a flip by the human
-constexpr int EffectCount = 3;
+// The game's sound effects, by index.
+constexpr int EffectBtn = 0;     // control clicks, piece selection, the computer's actions
+constexpr int EffectTurn = 1;    // a move by the human
+constexpr int EffectMove = 2;    // a flip by the human
+constexpr int EffectRefuse = 3;  // a click the game refused
+constexpr int EffectCount = 4;
 
 // Their files, relative to the current folder.
 extern const std::array<const char*, EffectCount> kEffectPaths;

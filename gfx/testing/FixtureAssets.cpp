@@ -14,7 +14,8 @@ ColorRef FixtureColor(AssetGroup group, int set, int index) {
         ++ordinal;
     }
     // Red from the ordinal, green never 0 or full, blue a fixed middle value:
-    // distinct for all 83 pictures and far from the key colours and the grey.
+    // distinct for every picture of the table (up to 32 x 56) and far from
+    // the key colours and the grey.
     const auto r5 = static_cast<std::uint8_t>(ordinal % 32);
     const auto g6 = static_cast<std::uint8_t>(8 + ordinal / 32);
     return Rgb(static_cast<std::uint8_t>(r5 << 3), static_cast<std::uint8_t>(g6 << 2),

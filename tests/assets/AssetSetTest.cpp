@@ -91,10 +91,45 @@ std::vector<ExpectedPicture> ExpectedPictures() {
     out.push_back({"Bmp/TABT.bmp", 333, 227, {}, {}, {}});
     out.push_back(
         {"Bmp/TABTSel.bmp", 20, 20, kBlue, Corners(20, 20), {{10, 10}, {3, 10}, {16, 10}}});
+    // Side markers: a rounded plate, the side's piece at its left.
+    for (const char* role : {"You", "Turn"})
+        for (const char letter : letters)
+            for (int side = 1; side <= 2; ++side)
+                out.push_back({std::string("Bmp/") + role + letter + std::to_string(side) + ".bmp",
+                               122,
+                               38,
+                               kBlue,
+                               Corners(122, 38),
+                               {{61, 19}, {20, 19}, {100, 19}}});
+    // Last-move marks frame the cell and leave its middle to the piece.
+    std::vector<Spot> frameClear = Corners(46, 56);
+    frameClear.push_back({23, 28});
+    for (const char* name : {"Bmp/LastFrom.bmp", "Bmp/LastTo.bmp"})
+        out.push_back({name, 46, 56, kBlue, frameClear, {{3, 28}, {42, 28}, {23, 3}, {23, 52}}});
+    // Button looks: a rim that leaves the label visible; a whole pressed button.
+    std::vector<Spot> rimClear = Corners(107, 30);
+    rimClear.push_back({53, 15});
+    for (int bk = 1; bk <= 6; ++bk) {
+        out.push_back({"Bmp/Hover" + std::to_string(bk) + ".bmp",
+                       107,
+                       30,
+                       kBlue,
+                       rimClear,
+                       {{2, 15}, {104, 15}, {53, 2}}});
+        for (int button = 1; button <= 6; ++button)
+            out.push_back({"Bmp/Press" + std::to_string(bk * 10 + button) + ".bmp",
+                           107,
+                           30,
+                           kBlue,
+                           Corners(107, 30),
+                           {{53, 15}, {6, 15}, {100, 15}}});
+    }
+    out.push_back({"Bmp/TABTOff.bmp", 146, 28, {}, {}, {}});
     return out;
 }
 
-const std::vector<std::string> kSounds = {"snd/Btn.WAV", "snd/Turn.WAV", "snd/Move.WAV"};
+const std::vector<std::string> kSounds = {"snd/Btn.WAV", "snd/Turn.WAV", "snd/Move.WAV",
+                                          "snd/No.WAV"};
 
 std::set<std::string> ExpectedFileNames() {
     std::set<std::string> names(kSounds.begin(), kSounds.end());

@@ -86,22 +86,27 @@ double WeakestContrast(const Overlay& overlay, std::string& where) {
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
 
-// A face-down piece must read as a piece on every board, light or dark,
-// plain or chequered: on average its pixels differ from the board under
-// them by at least this much luma (0..255).
-constexpr double kBackFloor = 50.0;
+// What must stand out on every board, light or dark, plain or chequered:
+// on average its visible pixels differ from the board under them by at
+// least `floor` in luma (0..255). Face-down backs must read as pieces; the
+// last-move marks, drawn under the pieces, must be seen at a glance.
+struct Legible {
+    Overlay overlay;
+    double floor;
+};
 
-TEST(Legibility, FaceDownBacksStandOutOnEveryBoard) {
-    const std::vector<Overlay> backs = {{"Bmp/B0.bmp", kBlue, 20, 22},
-                                        {"Bmp/U0.bmp", kRed, 20, 22},
-                                        {"Bmp/R0.bmp", kBlue, 20, 22},
-                                        {"Bmp/G0.bmp", kBlue, 20, 22}};
-    for (const Overlay& back : backs) {
+TEST(Legibility, BacksAndLastMoveMarksStandOutOnEveryBoard) {
+    const std::vector<Legible> cases = {
+        {{"Bmp/B0.bmp", kBlue, 20, 22}, 50.0},       {{"Bmp/U0.bmp", kRed, 20, 22}, 50.0},
+        {{"Bmp/R0.bmp", kBlue, 20, 22}, 50.0},       {{"Bmp/G0.bmp", kBlue, 20, 22}, 50.0},
+        {{"Bmp/LastFrom.bmp", kBlue, 23, 28}, 60.0}, {{"Bmp/LastTo.bmp", kBlue, 23, 28}, 60.0},
+    };
+    for (const Legible& item : cases) {
         std::string where;
-        const double contrast = WeakestContrast(back, where);
-        std::printf("%s: weakest mean luma difference %.1f (%s)\n", back.name.c_str(), contrast,
-                    where.c_str());
-        EXPECT_GE(contrast, kBackFloor) << back.name << " on " << where;
+        const double contrast = WeakestContrast(item.overlay, where);
+        std::printf("%s: weakest mean luma difference %.1f (%s)\n", item.overlay.name.c_str(),
+                    contrast, where.c_str());
+        EXPECT_GE(contrast, item.floor) << item.overlay.name << " on " << where;
     }
 }
 

@@ -57,9 +57,10 @@ class ProgramLoaders : public ::testing::Test {
 };
 
 // Each picture loads at its slot size. Keyed ones, blitted over a marked
-// surface, leave their far corner out and show their hot spot; the dialog
-// mark, placed by its corner, shows its middle; the selection mark leaves
-// its middle out so that the piece shows through.
+// surface, leave their far corner out and show their hot spot, or their
+// middle when they are placed by their corner; the selection mark, the
+// last-move marks and the hover rim leave their middle out so that what lies
+// under them shows through.
 TEST_F(ProgramLoaders, EveryPictureLoadsThroughImageWithItsKey) {
     for (const AssetSpec& spec : AssetLoadOrder()) {
         const Image image(screen_, spec.fileName.c_str(), spec.width, spec.height, spec.hotX,
@@ -73,10 +74,12 @@ TEST_F(ProgramLoaders, EveryPictureLoadsThroughImageWithItsKey) {
         ASSERT_TRUE(target) << spec.fileName;
         ASSERT_TRUE(image.Blit(target, spec.hotX, spec.hotY)) << spec.fileName;
         EXPECT_TRUE(ShowsMarker(target, spec.width - 1, spec.height - 1)) << spec.fileName;
-        const bool byCorner = spec.group == AssetGroup::DialogMark;
+        const bool byCorner = spec.hotX == 0 && spec.hotY == 0;
         const std::int32_t x = byCorner ? spec.width / 2 : spec.hotX;
         const std::int32_t y = byCorner ? spec.height / 2 : spec.hotY;
-        const bool clearMiddle = spec.group == AssetGroup::Select;
+        const bool clearMiddle = spec.group == AssetGroup::Select ||
+                                 spec.group == AssetGroup::LastMoveMark ||
+                                 spec.group == AssetGroup::ButtonHover;
         EXPECT_EQ(ShowsMarker(target, x, y), clearMiddle) << spec.fileName;
     }
 }

@@ -12,17 +12,22 @@ namespace {
 
 TEST(AssetTableTest, LoadOrderAndNames) {
     const auto order = AssetLoadOrder();
-    ASSERT_EQ(order.size(), 83u);
+    ASSERT_EQ(order.size(), 144u);
     std::vector<std::string> names;
     for (const auto& spec : order) names.push_back(spec.fileName);
     const std::vector<std::pair<std::size_t, std::string>> expected{
-        {0, "Bmp\\arrow.bmp"},  {1, "Bmp\\arrow1.bmp"}, {2, "Bmp\\Bk1.bmp"},
-        {7, "Bmp\\Bk6.bmp"},    {8, "Bmp\\Board1.bmp"}, {13, "Bmp\\Board6.bmp"},
-        {14, "Bmp\\B0.bmp"},    {15, "Bmp\\U0.bmp"},    {16, "Bmp\\R0.bmp"},
-        {17, "Bmp\\G0.bmp"},    {18, "Bmp\\B1.bmp"},    {50, "Bmp\\B9.bmp"},
-        {54, "Bmp\\B10.bmp"},   {73, "Bmp\\G14.bmp"},   {74, "Bmp\\Select.bmp"},
-        {75, "Bmp\\Dlg1.bmp"},  {77, "Bmp\\Dlg3.bmp"},  {78, "Bmp\\diff1.bmp"},
-        {80, "Bmp\\diff3.bmp"}, {81, "Bmp\\TABT.bmp"},  {82, "Bmp\\TABTSel.bmp"},
+        {0, "Bmp\\arrow.bmp"},     {1, "Bmp\\arrow1.bmp"},    {2, "Bmp\\Bk1.bmp"},
+        {7, "Bmp\\Bk6.bmp"},       {8, "Bmp\\Board1.bmp"},    {13, "Bmp\\Board6.bmp"},
+        {14, "Bmp\\B0.bmp"},       {15, "Bmp\\U0.bmp"},       {16, "Bmp\\R0.bmp"},
+        {17, "Bmp\\G0.bmp"},       {18, "Bmp\\B1.bmp"},       {50, "Bmp\\B9.bmp"},
+        {54, "Bmp\\B10.bmp"},      {73, "Bmp\\G14.bmp"},      {74, "Bmp\\Select.bmp"},
+        {75, "Bmp\\Dlg1.bmp"},     {77, "Bmp\\Dlg3.bmp"},     {78, "Bmp\\diff1.bmp"},
+        {80, "Bmp\\diff3.bmp"},    {81, "Bmp\\TABT.bmp"},     {82, "Bmp\\TABTSel.bmp"},
+        {83, "Bmp\\YouB1.bmp"},    {84, "Bmp\\YouB2.bmp"},    {85, "Bmp\\TurnB1.bmp"},
+        {87, "Bmp\\YouU1.bmp"},    {98, "Bmp\\TurnG2.bmp"},   {99, "Bmp\\LastFrom.bmp"},
+        {100, "Bmp\\LastTo.bmp"},  {101, "Bmp\\Hover1.bmp"},  {106, "Bmp\\Hover6.bmp"},
+        {107, "Bmp\\Press11.bmp"}, {112, "Bmp\\Press16.bmp"}, {113, "Bmp\\Press21.bmp"},
+        {142, "Bmp\\Press66.bmp"}, {143, "Bmp\\TABTOff.bmp"},
     };
     for (const auto& [index, name] : expected) EXPECT_EQ(names[index], name) << index;
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
@@ -45,6 +50,11 @@ TEST(AssetTableTest, SizesHotSpotsAndKeys) {
         {"Bmp\\diff2.bmp", 40, 33, 0, 0, NoColorKey},
         {"Bmp\\TABT.bmp", 333, 227, 0, 0, NoColorKey},
         {"Bmp\\TABTSel.bmp", 20, 20, 0, 0, KeyBlue},
+        {"Bmp\\TurnU2.bmp", 122, 38, 0, 0, KeyBlue},
+        {"Bmp\\LastTo.bmp", 46, 56, 23, 28, KeyBlue},
+        {"Bmp\\Hover3.bmp", 107, 30, 0, 0, KeyBlue},
+        {"Bmp\\Press45.bmp", 107, 30, 0, 0, KeyBlue},
+        {"Bmp\\TABTOff.bmp", 146, 28, 0, 0, NoColorKey},
     };
     const auto order = AssetLoadOrder();
     for (const Expect& e : expected) {

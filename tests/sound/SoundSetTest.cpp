@@ -21,8 +21,9 @@ constexpr std::size_t kEffectFrames = 2205;  // 0.1 s at 22050 Hz
 
 // Each effect is a constant level in its own layout, so what is heard tells
 // which effect plays: Btn 1000 (the device's own layout, played unchanged),
-// Turn 2000 (mono) and Move about 4096 (8-bit mono at half the rate), both
-// converted on loading, which may round a level by a step or so.
+// Turn 2000 (mono), Move about 4096 (8-bit mono at half the rate) and No
+// -3000 (stereo at twice the rate), all but Btn converted on loading, which
+// may move a level by a few steps.
 test::Bytes EffectFile(int index) {
     switch (index) {
         case EffectBtn:
@@ -31,14 +32,18 @@ test::Bytes EffectFile(int index) {
         case EffectTurn:
             return test::PcmWave(1, 22050, 16,
                                  test::Samples16(std::vector<std::int16_t>(kEffectFrames, 2000)));
+        case EffectRefuse:
+            return test::PcmWave(
+                2, 44100, 16, test::Samples16(std::vector<std::int16_t>(kEffectFrames * 4, -3000)));
         default:
             return test::PcmWave(1, 11025, 8, test::Bytes(kEffectFrames / 2, 128 + 16));
     }
 }
 
-const fs::path kEffectFiles[EffectCount] = {"snd/Btn.WAV", "snd/Turn.WAV", "snd/Move.WAV"};
+const fs::path kEffectFiles[EffectCount] = {"snd/Btn.WAV", "snd/Turn.WAV", "snd/Move.WAV",
+                                            "snd/No.WAV"};
 
-// Runs in a fresh folder holding the three effect files, with the dummy
+// Runs in a fresh folder holding the effect files, with the dummy
 // audio driver, and restores the working folder afterwards.
 class SoundSetTest : public testing::Test {
   protected:
@@ -92,6 +97,8 @@ TEST_F(SoundSetTest, EachEffectPlaysItsOwnFile) {
     EXPECT_NEAR(LevelOf(*set, EffectTurn), 2000, 1);
     Heard(*set, kEffectFrames);
     EXPECT_NEAR(LevelOf(*set, EffectMove), 4096, 100);
+    Heard(*set, kEffectFrames);
+    EXPECT_NEAR(LevelOf(*set, EffectRefuse), -3000, 10);
 }
 
 struct Damage {

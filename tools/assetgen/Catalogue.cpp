@@ -35,6 +35,16 @@ std::function<void(cairo_t*)> DrawingFor(const AssetSpec& slot) {
             return DrawDialog;
         case AssetGroup::DialogMark:
             return DrawDialogMark;
+        case AssetGroup::SideMarker:
+            return [set, index](cairo_t* cr) { DrawSideMarker(cr, set, index); };
+        case AssetGroup::LastMoveMark:
+            return [index](cairo_t* cr) { DrawLastMoveMark(cr, index); };
+        case AssetGroup::ButtonHover:
+            return [index](cairo_t* cr) { DrawButtonHover(cr, index); };
+        case AssetGroup::ButtonPressed:
+            return [set, index](cairo_t* cr) { DrawButtonPressed(cr, set, index); };
+        case AssetGroup::OptionDisabled:
+            return DrawDisabledOption;
     }
     return [](cairo_t*) {};
 }
@@ -60,8 +70,10 @@ std::vector<PictureSpec> PictureCatalogue() {
 }
 
 std::vector<SoundSpec> SoundCatalogue() {
-    return {
-        {"snd/Btn.WAV", ButtonClick}, {"snd/Turn.WAV", PieceSetDown}, {"snd/Move.WAV", PieceFlip}};
+    return {{"snd/Btn.WAV", ButtonClick},
+            {"snd/Turn.WAV", PieceSetDown},
+            {"snd/Move.WAV", PieceFlip},
+            {"snd/No.WAV", Refusal}};
 }
 
 Picture RenderPicture(const PictureSpec& spec) {

@@ -33,7 +33,7 @@ struct SoundSpec {
 // Every picture the game loads, in its load order.
 std::vector<PictureSpec> PictureCatalogue();
 
-// The three sound effects.
+// The sound effects.
 std::vector<SoundSpec> SoundCatalogue();
 
 // Draws the picture at its slot size and applies its key.

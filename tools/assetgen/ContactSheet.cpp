@@ -27,7 +27,8 @@ std::vector<Section> GroupForSheet(const std::vector<NamedPicture>& pictures) {
     std::vector<Section> sections = {{"Backgrounds", 0.5, {}},
                                      {"Boards", 1.0, {}},
                                      {"Dialog, banners", 1.0, {}},
-                                     {"Cursors, marks, icons", 2.0, {}}};
+                                     {"Cursors, marks, icons", 2.0, {}},
+                                     {"Side markers, button looks", 1.0, {}}};
     std::vector<Section> pieceSets;
     for (int set = 0; set < PieceSetCount; ++set)
         pieceSets.push_back({std::string("Pieces ") + PieceSetLetter(set), 2.0, {}});
@@ -45,6 +46,12 @@ std::vector<Section> GroupForSheet(const std::vector<NamedPicture>& pictures) {
                 break;
             case AssetGroup::Piece:
                 pieceSets[static_cast<std::size_t>(p.slot.set)].items.push_back(&p);
+                break;
+            case AssetGroup::SideMarker:
+            case AssetGroup::ButtonHover:
+            case AssetGroup::ButtonPressed:
+            case AssetGroup::OptionDisabled:
+                sections[4].items.push_back(&p);
                 break;
             default:
                 sections[3].items.push_back(&p);
@@ -152,12 +159,16 @@ ScreenPoint Moved(ScreenPoint p, int dx, int dy) {
 }
 
 // A mid-game position: face-down pieces, some of each side face up, a few
-// empty cells, a selected piece.
+// empty cells, a selected piece, and the marks of a move from row 2,
+// column 3 (left empty) to the square beside it.
 void PlacePieces(Picture& screen, const std::vector<NamedPicture>& pictures, int n, int set) {
+    constexpr int kFromCell = 2 * layout::kCols + 3;
+    Blit(screen, Find(pictures, AssetGroup::LastMoveMark, 0), CellCentre(2, 3));
+    Blit(screen, Find(pictures, AssetGroup::LastMoveMark, 1), CellCentre(2, 4));
     for (int r = 0; r < layout::kRows; ++r) {
         for (int c = 0; c < layout::kCols; ++c) {
             const int cell = r * layout::kCols + c;
-            if ((cell * 7 + n) % 11 == 0) continue;
+            if ((cell * 7 + n) % 11 == 0 || cell == kFromCell) continue;
             const int number = (cell * 5 + n) % 3 == 0 ? 0 : (cell * 3 + n) % 14 + 1;
             Blit(screen, Find(pictures, AssetGroup::Piece, number, set), CellCentre(r, c));
         }
@@ -187,13 +198,28 @@ Picture ComposeScreen(const std::vector<NamedPicture>& pictures, int n) {
     Blit(screen, Find(pictures, AssetGroup::BoardPicture, n), BoardPosition);
     Blit(screen, Find(pictures, AssetGroup::Difficulty, n % DifficultyCount),
          DifficultyIconPosition);
+    Blit(screen, Find(pictures, AssetGroup::SideMarker, n % SideMarkerCount, set),
+         SideMarkerPosition);
+    const ControlRect& takeBack = SideButtonRects[2];
+    const ControlRect& newGame = SideButtonRects[1];
+    if (n % 2 == 0) {
+        Blit(screen, Find(pictures, AssetGroup::ButtonPressed, 2, n),
+             {takeBack.left, takeBack.top});
+    } else {
+        Blit(screen, Find(pictures, AssetGroup::ButtonHover, n), {newGame.left, newGame.top});
+    }
     PlacePieces(screen, pictures, n, set);
     PlaceStacks(screen, pictures, set);
     if (n % 2 == 0) {
         Blit(screen, Find(pictures, AssetGroup::Banner, n / 2 % BannerCount), BannerPosition);
     } else {
+        // The third screen has two players chosen: "computer first" greyed.
+        const bool twoPlayers = n == 3;
         Blit(screen, Find(pictures, AssetGroup::Dialog, 0), DialogOrigin);
-        for (const int control : {0, 3}) {
+        if (twoPlayers)
+            Blit(screen, Find(pictures, AssetGroup::OptionDisabled, 0),
+                 Moved(DialogOrigin, DisabledOptionOffset.x, DisabledOptionOffset.y));
+        for (const int control : {twoPlayers ? 1 : 0, 3}) {
             const ControlRect& box = DialogControlRects[static_cast<std::size_t>(control)];
             Blit(screen, Find(pictures, AssetGroup::DialogMark, 0),
                  Moved(DialogOrigin, box.left, box.top));

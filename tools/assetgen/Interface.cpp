@@ -6,8 +6,10 @@
 #include <string>
 
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/Emblems.h"
 #include "tools/assetgen/Layout.h"
 #include "tools/assetgen/Materials.h"
+#include "tools/assetgen/Pieces.h"
 
 namespace kelvaro::assetgen {
 
@@ -110,25 +112,32 @@ void RibbonTail(cairo_t* cr, bool left, Rgb colour) {
 constexpr Rgb kPaper{242, 228, 194};
 constexpr Rgb kDialogInk{70, 40, 22};
 
-void OptionBox(cairo_t* cr, const layout::Rect& r) {
+// Greyed ink for an option that cannot be chosen.
+constexpr Rgb kDisabledInk{168, 156, 138};
+
+void OptionBox(cairo_t* cr, const layout::Rect& r, bool enabled) {
     RoundedRect(cr, r.left + 0.5, r.top + 0.5, 19, 19, 4);
-    FillVertical(cr, r.top, r.bottom, Rgb{204, 186, 150}, Rgb{252, 246, 230});
-    SetColour(cr, kDialogInk);
+    if (enabled)
+        FillVertical(cr, r.top, r.bottom, Rgb{204, 186, 150}, Rgb{252, 246, 230});
+    else
+        FillVertical(cr, r.top, r.bottom, Rgb{226, 218, 200}, Rgb{226, 218, 200});
+    SetColour(cr, enabled ? kDialogInk : kDisabledInk);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
 }
 
-void LeftLabel(cairo_t* cr, const std::string& text, double x, double cy) {
+void LeftLabel(cairo_t* cr, const std::string& text, double x, double cy, Rgb ink = kDialogInk) {
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
-    DrawLabel(cr, text, x + ext.width / 2 + ext.x_bearing, cy, kDialogInk, Rgb{255, 250, 236});
+    DrawLabel(cr, text, x + ext.width / 2 + ext.x_bearing, cy, ink, Rgb{255, 250, 236});
 }
 
-void Option(cairo_t* cr, std::size_t control, const std::string& label) {
+void Option(cairo_t* cr, std::size_t control, const std::string& label, bool enabled = true) {
     const layout::Rect& r = layout::kDialogControls[control];
-    OptionBox(cr, r);
+    OptionBox(cr, r, enabled);
     SelectFont(cr, Font::Sans, 12);
-    LeftLabel(cr, label, r.right + 7, (r.top + r.bottom) / 2.0);
+    LeftLabel(cr, label, r.right + 7, (r.top + r.bottom) / 2.0,
+              enabled ? kDialogInk : kDisabledInk);
 }
 
 void Heading(cairo_t* cr, const std::string& text, double cy) {
@@ -242,7 +251,7 @@ void DrawDifficultyIcon(cairo_t* cr, int level) {
     }
 }
 
-void DrawDialog(cairo_t* cr) {
+void DrawDialogWith(cairo_t* cr, bool computerFirstEnabled) {
     constexpr double kW = layout::kDialogWidth;
     constexpr double kH = layout::kDialogHeight;
     // Walnut frame, paper inside, a dark title band.
@@ -279,12 +288,81 @@ void DrawDialog(cairo_t* cr) {
     Option(cr, 0, "Computer");
     Option(cr, 1, "Two players");
     Heading(cr, "Who begins", 109);
-    Option(cr, 2, "Computer first");
+    Option(cr, 2, "Computer first", computerFirstEnabled);
     Option(cr, 3, "You first");
     StartButton(cr);
     SelectFont(cr, Font::Sans, 9);
     DrawLabel(cr, "Right-click closes without a new game", kW / 2, 213, Shade(kDialogInk, 1.4),
               kPaper);
+}
+
+// ---- Markers ---------------------------------------------------------------
+
+constexpr Rgb kMarkerPlate{26, 22, 30};
+constexpr Rgb kMarkerRim{236, 226, 204};
+
+// The side's General, small, on a dark plate with what the side is to the
+// player: the side they play, or the side whose turn it is.
+void SideMarker(cairo_t* cr, int set, bool plusSide, const std::string& text) {
+    constexpr double kW = SideMarkerSize.x;
+    constexpr double kH = SideMarkerSize.y;
+    RoundedRect(cr, 0.5, 0.5, kW - 1, kH - 1, layout::kSideMarkerRadius);
+    FillVertical(cr, 0, kH, Shade(kMarkerPlate, 1.8), kMarkerPlate);
+    SetColour(cr, kMarkerRim);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    {
+        SavedState state(cr);
+        cairo_translate(cr, 4, 2.5);
+        cairo_scale(cr, 0.74, 0.74);
+        DrawPiece(cr, set, plusSide ? kRanks + 1 : 1);
+    }
+    SelectFont(cr, Font::SansBold, 14);
+    DrawLabel(cr, text, 38 + (kW - 38) / 2, kH / 2, kWhite, Rgb{0, 0, 0});
+}
+
+// A rounded frame round a cell, dark outside a bright line, so that it
+// shows on light and dark boards alike.
+void CellFrame(cairo_t* cr, double inset, double darkWidth, double brightWidth) {
+    constexpr double kW = 46;
+    constexpr double kH = 56;
+    RoundedRect(cr, inset, inset, kW - 2 * inset, kH - 2 * inset, 7);
+    SetColour(cr, Rgb{12, 24, 44});
+    cairo_set_line_width(cr, darkWidth);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, Rgb{120, 220, 255});
+    cairo_set_line_width(cr, brightWidth);
+    cairo_stroke(cr);
+}
+
+void DrawDialog(cairo_t* cr) {
+    DrawDialogWith(cr, true);
+}
+
+void DrawDisabledOption(cairo_t* cr) {
+    SavedState state(cr);
+    cairo_translate(cr, -DisabledOptionOffset.x, -DisabledOptionOffset.y);
+    DrawDialogWith(cr, false);
+}
+
+void DrawSideMarker(cairo_t* cr, int set, int index) {
+    SideMarker(cr, set, index % 2 == 1, index < 2 ? "You play" : "To move");
+}
+
+void DrawLastMoveMark(cairo_t* cr, int index) {
+    if (index == 1) {
+        CellFrame(cr, 2.5, 5.0, 2.6);
+        return;
+    }
+    // The square left behind: a thinner frame and a ring where the piece stood.
+    CellFrame(cr, 2.0, 3.4, 1.6);
+    cairo_arc(cr, 23, 28, 6, 0, 2 * kPi);
+    SetColour(cr, Rgb{12, 24, 44});
+    cairo_set_line_width(cr, 3.4);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, Rgb{120, 220, 255});
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
 }
 
 void DrawDialogMark(cairo_t* cr) {

@@ -26,4 +26,18 @@ void DrawDifficultyIcon(cairo_t* cr, int level);
 void DrawDialog(cairo_t* cr);
 void DrawDialogMark(cairo_t* cr);
 
+// The "computer first" option and its label greyed out, cut from the dialog
+// at DisabledOptionOffset, the size DisabledOptionSize.
+void DrawDisabledOption(cairo_t* cr);
+
+// The side marker (SideMarkerSize) of piece set `set`: index 0 and 1 "You
+// play" for side -1 and +1, 2 and 3 "To move" for side -1 and +1, each with
+// that side's General of the set.
+void DrawSideMarker(cairo_t* cr, int set, int index);
+
+// The mark of the last action on a cell (46 x 56, centred on (23, 28)),
+// drawn under the piece: index 0 the square a piece left, 1 the square it
+// reached or the square flipped.
+void DrawLastMoveMark(cairo_t* cr, int index);
+
 }  // namespace kelvaro::assetgen

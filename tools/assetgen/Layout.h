@@ -39,6 +39,9 @@ constexpr int kDialogWidth = 333;
 constexpr int kDialogHeight = 227;
 constexpr auto kDialogControls = DialogControlRects;
 
+// The side marker's rounded corners, matched by the well it appears in.
+constexpr double kSideMarkerRadius = 8.0;
+
 // Sizes of the pictures placed by a hot spot.
 constexpr int kPieceWidth = 40;
 constexpr int kPieceHeight = 45;

@@ -160,4 +160,16 @@ Sound PieceFlip() {
                    {{0.0, 0.09, 700, 3200, 0.5, 303}, {kTap, 0.005, 3000, 1500, 0.5, 304}}});
 }
 
+Sound Refusal() {
+    // Two soft, low notes falling a fourth, with a muffled onset: a gentle
+    // "no" that does not sound like anything happening on the board.
+    return Render({0.2,
+                   0.3,
+                   {{0.0, 392, 0.7, 0.035},
+                    {0.0, 784, 0.12, 0.02},
+                    {0.085, 294, 0.8, 0.045},
+                    {0.085, 588, 0.12, 0.025}},
+                   {{0.0, 0.01, 900, 500, 0.15, 404}}});
+}
+
 }  // namespace kelvaro::assetgen

@@ -22,4 +22,7 @@ Sound PieceSetDown();
 // chime as its face shows (Move.WAV).
 Sound PieceFlip();
 
+// A click the game refused: two soft, low falling notes (No.WAV).
+Sound Refusal();
+
 }  // namespace kelvaro::assetgen
