@@ -8,10 +8,6 @@ namespace kelvaro {
 // position by taking one piece off a remaining count for the length of one
 // Evaluate.
 
-// The remaining count that holds a piece kind (1..7 in remainingMinus, 8..14
-// in remainingPlus), or nullptr for a value that is not a piece kind.
-std::int32_t* RemainingCountOf(Game& game, int kind);
-
 // Evaluate with one piece of the kind taken off its side's remaining count;
 // the count is restored before returning.
 int EvaluateWithout(Game& game, int kind);

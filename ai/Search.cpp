@@ -84,7 +84,7 @@ class Searcher {
 
     int ValueOfKind(int kind) const {
         const int rank = kind > KindsPerSide ? kind - KindsPerSide : kind;
-        return rank >= 1 && rank <= KindsPerSide ? game_.kindValue[rank - 1] : 0;
+        return rank >= 1 && rank <= KindsPerSide ? kKindValue[rank - 1] : 0;
     }
 
     // Fail-soft alpha-beta: exact inside (alpha, beta), and on the right side
@@ -193,7 +193,7 @@ void UnmakeMove(Game& game, int fromRow, int fromCol, int toRow, int toCol, int 
     if (capturedKind != 0) {
         // The captured piece goes back to its own side's count, the one
         // MakeMove took it from.
-        if (std::int32_t* count = RemainingCountOf(game, capturedKind)) ++*count;
+        if (std::int32_t* count = game.RemainingCountOf(capturedKind)) ++*count;
         ++game.piecesOnBoard;
     }
 }

@@ -52,7 +52,7 @@ SavedPosition SavePosition(const Game& game) {
 }
 
 void LoadPosition(const SavedPosition& position, Game& game) {
-    game.FillRuleTables();
+    game.SetFullMaterial();
     game.sidesUndecided = position.sidesUndecided;
     game.faceDownCount = position.faceDownCount;
     game.piecesOnBoard = position.piecesOnBoard;

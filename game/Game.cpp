@@ -7,45 +7,18 @@
 
 namespace kelvaro {
 
-// Rows are the attacker kind, columns the victim kind (both 1..14, stored at
-// kind - 1): 1 captures by a step, 2 captures by a jump (the Cannon), 0 not.
-const std::array<std::array<std::int32_t, KindCount>, KindCount> kCaptureTable = {{
-    {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
-    {0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2},
-    {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1},
-    {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
-    {2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0},
-    {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
-}};
-
-const std::array<std::int32_t, KindCount> kKindCount = {1, 2, 2, 2, 2, 2, 5, 1, 2, 2, 2, 2, 2, 5};
-const KindCounts kKindValue = {9, 6, 5, 4, 3, 2, 1};
 const std::array<std::int32_t, 12> kDistanceDivisor = {1,  10, 20, 22, 35, 38,
                                                        45, 55, 65, 75, 85, 95};
 
 Game::Game() = default;
 
-void Game::FillRuleTables() {
+void Game::SetFullMaterial() {
     distanceDivisor = kDistanceDivisor;
-    captureTable = kCaptureTable;
-    kindCount = kKindCount;
-    for (int i = 0; i < KindsPerSide; ++i) {
-        remainingPlus[i] = kindCount[i];
-        remainingMinus[i] = kindCount[i];
-        kindValue[i] = kKindValue[i];
-    }
+    for (int kind = 1; kind <= KindCount; ++kind) *RemainingCountOf(kind) = kKindCount[kind - 1];
 }
 
 void Game::Deal() {
-    FillRuleTables();
+    SetFullMaterial();
     SeedRandomFromClock();
     recentCount = 0;
 
@@ -57,7 +30,7 @@ void Game::Deal() {
             int kind = 0;
             do {
                 kind = NextRandom() % 15;
-            } while (kind == 0 || dealt[kind] >= kindCount[kind - 1]);
+            } while (kind == 0 || dealt[kind] >= kKindCount[kind - 1]);
             ++dealt[kind];
             cell = FaceDownCode(kind);
         }
@@ -127,9 +100,9 @@ bool Game::IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const {
     }
 }
 
-int Game::CaptureRule(int attacker, int victim) const {
+int Game::CaptureRule(int attacker, int victim) {
     if (attacker < 1 || attacker > KindCount || victim < 1 || victim > KindCount) return 0;
-    return captureTable[attacker - 1][victim - 1];
+    return kCaptureTable[attacker - 1][victim - 1];
 }
 
 void Game::TakeSidesOnFirstFlip(int row, int col, bool computerFlips) {
@@ -166,11 +139,7 @@ void Game::MakeMove(int action, int fromRow, int fromCol, int toRow, int toCol, 
         if (victim != 0) {
             // The victim's own side loses it; for a legal capture that is the
             // side not to move, whose array the rule names.
-            if (victim >= 1 && victim <= KindsPerSide) {
-                --remainingMinus[victim - 1];
-            } else if (victim <= KindCount) {
-                --remainingPlus[victim - 8];
-            }
+            if (std::int32_t* left = RemainingCountOf(victim)) --*left;
             --piecesOnBoard;
         } else if (!inSearch) {
             RecordRecentMove({fromRow, fromCol, toRow, toCol, kind});
@@ -189,8 +158,8 @@ int Game::Evaluate() const {
     int plus = 0;
     int minus = 0;
     for (int i = 0; i < KindsPerSide; ++i) {
-        plus += kindValue[i] * plusLeft[i];
-        minus += kindValue[i] * minusLeft[i];
+        plus += kKindValue[i] * plusLeft[i];
+        minus += kKindValue[i] * minusLeft[i];
     }
     // A General loses half a point per enemy Soldier, rounded down overall.
     plus -= (plusLeft[0] * minusLeft[6]) / 2;
@@ -247,8 +216,7 @@ void Game::RecountPieces() {
             const int kind = KindOf(cell);
             ++piecesOnBoard;
             faceDownCount += IsFaceDownCode(cell) ? 1 : 0;
-            if (kind >= 1 && kind <= 7) ++remainingMinus[kind - 1];
-            if (kind >= 8 && kind <= 14) ++remainingPlus[kind - 8];
+            if (std::int32_t* count = RemainingCountOf(kind)) ++*count;
         }
     }
 }

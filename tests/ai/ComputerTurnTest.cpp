@@ -171,7 +171,7 @@ TEST(ComputerTurn, PlaysOnlyLegalActionsOnArbitraryBoards) {
         square(0, 3), weight(1, 3);
     auto game = std::make_unique<Game>();
     for (int trial = 0; trial < 300; ++trial) {
-        game->FillRuleTables();
+        game->SetFullMaterial();
         for (auto& row : game->board) {
             for (PieceCode& cell : row) {
                 const int s = state(rng);

@@ -47,7 +47,7 @@ TEST(MoveGeneration, MatchesIsLegalMoveOnSelfPlayPositions) {
 TEST(MoveGeneration, MatchesIsLegalMoveOnRandomBoards) {
     std::mt19937 rng(12345);
     auto game = std::make_unique<Game>();
-    game->FillRuleTables();
+    game->SetFullMaterial();
     std::uniform_int_distribution<int> kind(1, 14), anyKind(0, 15), state(0, 5), side(0, 1),
         small(0, 2);
     for (int trial = 0; trial < 3000; ++trial) {
@@ -71,7 +71,7 @@ TEST(MoveGeneration, MatchesIsLegalMoveOnRandomBoards) {
 
 TEST(RepetitionBan, ForbidsMovesPlayedTwiceInTheWindowOnly) {
     auto game = std::make_unique<Game>();
-    game->FillRuleTables();
+    game->SetFullMaterial();
     const RecentMove twice{0, 0, 0, 1, 9}, once{1, 1, 1, 2, 3};
     game->recentMoves = {twice, once, twice, RecentMove{2, 2, 2, 3, 4}};
     game->recentCount = 4;

@@ -91,8 +91,6 @@ TEST_F(DealTest, ANewDealRestoresTheTablesAndLeavesTheOtherFieldsAlone) {
     auto game = DealAt(5);
     game->MakeMove(ActionFlip, 0, 0, 0, 0, false);
     game->distanceDivisor[0] = 9;
-    game->captureTable[0][7] = 0;
-    game->kindValue[3] = 0;
     game->recentCount = 3;
     game->recentMoves[0] = {1, 2, 1, 3, 4};
     game->sidesUndecided = false;
@@ -107,8 +105,6 @@ TEST_F(DealTest, ANewDealRestoresTheTablesAndLeavesTheOtherFieldsAlone) {
     game->Deal();
 
     EXPECT_EQ(game->distanceDivisor, kDistanceDivisor);
-    EXPECT_EQ(game->captureTable, kCaptureTable);
-    EXPECT_EQ(game->kindValue, kKindValue);
     EXPECT_EQ(game->recentCount, 0);
     EXPECT_TRUE(game->sidesUndecided);
     EXPECT_EQ(game->faceDownCount, 32);

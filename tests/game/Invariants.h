@@ -59,9 +59,9 @@ inline ::testing::AssertionResult CheckInvariants(const Game& game) {
                << "remaining counts sum to " << remainingSum << ", board has " << occupied;
     }
     for (int kind = 1; kind <= KindCount; ++kind) {
-        if (onBoard[kind] > game.kindCount[kind - 1]) {
+        if (onBoard[kind] > kKindCount[kind - 1]) {
             return ::testing::AssertionFailure() << "kind " << kind << " occurs " << onBoard[kind]
-                                                 << " times, at most " << game.kindCount[kind - 1];
+                                                 << " times, at most " << kKindCount[kind - 1];
         }
     }
     if (game.recentCount < 0 || game.recentCount > RecentWindow) {

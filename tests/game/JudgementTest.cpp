@@ -16,7 +16,7 @@ namespace {
 // A game with both sides complete: the tables and counts of a deal.
 std::unique_ptr<Game> FullMaterial(int computerSide, int cannonWeight) {
     auto game = std::make_unique<Game>();
-    game->FillRuleTables();
+    game->SetFullMaterial();
     game->computerSide = computerSide;
     game->cannonWeight = cannonWeight;
     return game;
@@ -98,7 +98,7 @@ class CannonWeight : public ::testing::TestWithParam<WeightCase> {};
 TEST_P(CannonWeight, FollowsTheShareOfFaceDownPieces) {
     const WeightCase& c = GetParam();
     auto game = std::make_unique<Game>();
-    game->FillRuleTables();
+    game->SetFullMaterial();
     for (int square = 0; square < c.faceDown + c.faceUp; ++square) {
         const int kind = square % KindCount + 1;
         game->board[square / Cols][square % Cols] =

@@ -56,7 +56,7 @@ inline void SetBoard(Game& game, const BoardRows& rows) {
 inline std::unique_ptr<Game> MakePosition(const BoardRows& rows, int sideToMove,
                                           int computerSide = +1) {
     auto game = std::make_unique<Game>();
-    game->FillRuleTables();
+    game->SetFullMaterial();
     SetBoard(*game, rows);
     game->sidesUndecided = false;
     game->sideToMove = sideToMove;

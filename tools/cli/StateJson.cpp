@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "game/Random.h"
 #include "tools/cli/Options.h"
@@ -10,11 +12,13 @@
 namespace kelvaro::cli {
 namespace {
 
+// Every key a state may hold, in the order a written state carries them
+// ("clock" is never written).
 constexpr std::array<std::string_view, 17> kStateKeys = {
-    "board",           "sideToMove",    "computerSide",   "sidesUndecided", "faceDownCount",
-    "piecesOnBoard",   "remainingPlus", "remainingMinus", "cannonWeight",   "recentMoves",
-    "distanceDivisor", "clock",         "moveFromRow",    "moveFromCol",    "moveToRow",
-    "moveToCol",       "flipScore"};
+    "board",         "sideToMove",    "computerSide",   "sidesUndecided", "faceDownCount",
+    "piecesOnBoard", "cannonWeight",  "moveFromRow",    "moveFromCol",    "moveToRow",
+    "moveToCol",     "remainingPlus", "remainingMinus", "recentMoves",    "distanceDivisor",
+    "flipScore",     "clock"};
 
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -57,17 +61,17 @@ bool ReadBoard(const Json& value, Game& game, std::string& error) {
     return true;
 }
 
-bool ReadRemaining(const Json& value, std::string_view path, int firstKind, KindCounts& out,
-                   std::string& error) {
+// Both sides have the same number of pieces of each rank.
+bool ReadRemaining(const Json& value, std::string_view path, KindCounts& out, std::string& error) {
     if (!CheckArray(value, path, KindsPerSide, error)) return false;
     for (int i = 0; i < KindsPerSide; ++i) {
-        const int most = kKindCount[firstKind - 1 + i];
+        const int most = kKindCount[i];
         if (!ReadInt32(value[i], ElementPath(path, i), 0, most, out[i], error)) return false;
     }
     return true;
 }
 
-bool ReadRecentMoves(const Json& value, Game& game, std::string& error) {
+bool ReadRecentMoves(const Json& value, Position& game, std::string& error) {
     if (!value.is_array() || value.size() > RecentWindow) {
         error = "recentMoves: expected an array of at most 8 moves";
         return false;
@@ -103,23 +107,77 @@ bool ReadFlipScore(const Json& value, Game& game, std::string& error) {
     return true;
 }
 
-// The plain integer fields a state may set, with their ranges.
-struct IntField {
-    const char* key;
-    std::int32_t Game::*field;
+// The range of every whole-number key; sideToMove and computerSide are
+// sides, read with ReadSide.
+struct NumberRange {
+    std::string_view key;
     std::int32_t min;
     std::int32_t max;
 };
 
-constexpr IntField kIntFields[] = {
-    {"faceDownCount", &Game::faceDownCount, 0, Squares},
-    {"piecesOnBoard", &Game::piecesOnBoard, 0, Squares},
-    {"cannonWeight", &Game::cannonWeight, 1, 3},
-    {"moveFromRow", &Game::moveFromRow, kInt32Min, kInt32Max},
-    {"moveFromCol", &Game::moveFromCol, kInt32Min, kInt32Max},
-    {"moveToRow", &Game::moveToRow, kInt32Min, kInt32Max},
-    {"moveToCol", &Game::moveToCol, kInt32Min, kInt32Max},
+constexpr NumberRange kNumberRanges[] = {
+    {"faceDownCount", 0, Squares},
+    {"piecesOnBoard", 0, Squares},
+    {"cannonWeight", 1, 3},
+    {"moveFromRow", kInt32Min, kInt32Max},
+    {"moveFromCol", kInt32Min, kInt32Max},
+    {"moveToRow", kInt32Min, kInt32Max},
+    {"moveToCol", kInt32Min, kInt32Max},
 };
+
+bool ReadNumber(const Json& value, std::string_view key, std::int32_t& out, std::string& error) {
+    if (key == "sideToMove" || key == "computerSide") return ReadSide(value, key, out, error);
+    for (const NumberRange& range : kNumberRanges) {
+        if (range.key == key) return ReadInt32(value, key, range.min, range.max, out, error);
+    }
+    error = std::string(key) + ": no range known";
+    return false;
+}
+
+const Json* Find(const Json& state, std::string_view key) {
+    const auto it = state.find(key);
+    return it == state.end() ? nullptr : &*it;
+}
+
+// A state is checked in this order, so that the first fault named stays the
+// same: the board (the defaults come from it), then the whole numbers, then
+// the flags, then the arrays, each group in the order of kStateKeys.
+enum class ReadGroup { Numbers, Flags, Arrays };
+
+template <typename Field>
+constexpr ReadGroup GroupOf() {
+    if constexpr (std::is_same_v<Field, std::int32_t>) return ReadGroup::Numbers;
+    if constexpr (std::is_same_v<Field, bool>) return ReadGroup::Flags;
+    return ReadGroup::Arrays;
+}
+
+bool ReadField(const Json& value, std::string_view key, std::int32_t& out, std::string& error) {
+    return ReadNumber(value, key, out, error);
+}
+bool ReadField(const Json& value, std::string_view key, bool& out, std::string& error) {
+    return ReadBool(value, key, out, error);
+}
+bool ReadField(const Json& value, std::string_view key, KindCounts& out, std::string& error) {
+    return ReadRemaining(value, key, out, error);
+}
+
+// Reads the keys of the position's fields that belong to one group. The
+// board is read before, and the repetition window's count comes with its
+// moves.
+bool ReadPositionGroup(const Json& state, ReadGroup group, Position& position, std::string& error) {
+    bool ok = true;
+    ForEachPositionField([&](std::string_view key, auto member) {
+        using Field = std::remove_reference_t<decltype(position.*member)>;
+        const Json* value = Find(state, key);
+        if (!ok || value == nullptr || GroupOf<Field>() != group) return;
+        if constexpr (std::is_same_v<Field, std::array<RecentMove, RecentWindow>>) {
+            ok = ReadRecentMoves(*value, position, error);
+        } else if constexpr (!std::is_same_v<Field, Board>) {
+            ok = ReadField(*value, key, position.*member, error);
+        }
+    });
+    return ok;
+}
 
 // What a state leaves out: the counters and the Cannon weight follow the
 // board, the scratch fields are 0.
@@ -133,9 +191,39 @@ void SetDefaultsFromBoard(Game& game) {
     game.flipScore = {};
 }
 
-const Json* Find(const Json& state, const char* key) {
-    const auto it = state.find(key);
-    return it == state.end() ? nullptr : &*it;
+// The scratch fields of the computer that a state carries besides the
+// position.
+bool ReadScratchNumbers(const Json& state, Game& game, std::string& error) {
+    const std::pair<std::string_view, std::int32_t*> fields[] = {{"moveFromRow", &game.moveFromRow},
+                                                                 {"moveFromCol", &game.moveFromCol},
+                                                                 {"moveToRow", &game.moveToRow},
+                                                                 {"moveToCol", &game.moveToCol}};
+    for (const auto& [key, field] : fields) {
+        const Json* value = Find(state, key);
+        if (value && !ReadNumber(*value, key, *field, error)) return false;
+    }
+    return true;
+}
+
+bool ReadScratchArrays(const Json& state, Game& game, std::string& error) {
+    const char* key = "distanceDivisor";
+    if (const Json* v = Find(state, key);
+        v && !ReadInt32Array(*v, key, 1, kInt32Max, game.distanceDivisor, error)) {
+        return false;
+    }
+    if (const Json* v = Find(state, "flipScore"); v && !ReadFlipScore(*v, game, error)) {
+        return false;
+    }
+    return true;
+}
+
+Json RecentMovesJson(const Position& position) {
+    Json recent = Json::array();
+    for (int i = 0; i < position.recentCount; ++i) {
+        const RecentMove& m = position.recentMoves[i];
+        recent.push_back({m.fromRow, m.fromCol, m.toRow, m.toCol, m.kind});
+    }
+    return recent;
 }
 
 }  // namespace
@@ -148,41 +236,14 @@ bool ReadState(const Json& state, Game& game, std::uint32_t& clock, std::string&
             return false;
         }
     }
-    game.FillRuleTables();
+    game.SetFullMaterial();
     if (!ReadBoard(state["board"], game, error)) return false;
     SetDefaultsFromBoard(game);
-    if (!ReadSide(state["sideToMove"], "sideToMove", game.sideToMove, error) ||
-        !ReadSide(state["computerSide"], "computerSide", game.computerSide, error)) {
-        return false;
-    }
-    for (const IntField& f : kIntFields) {
-        const Json* value = Find(state, f.key);
-        if (value && !ReadInt32(*value, f.key, f.min, f.max, game.*f.field, error)) return false;
-    }
-
-    const char* key = "sidesUndecided";
-    if (const Json* v = Find(state, key); v && !ReadBool(*v, key, game.sidesUndecided, error)) {
-        return false;
-    }
-    key = "remainingPlus";
-    if (const Json* v = Find(state, key);
-        v && !ReadRemaining(*v, key, 8, game.remainingPlus, error)) {
-        return false;
-    }
-    key = "remainingMinus";
-    if (const Json* v = Find(state, key);
-        v && !ReadRemaining(*v, key, 1, game.remainingMinus, error)) {
-        return false;
-    }
-    if (const Json* v = Find(state, "recentMoves"); v && !ReadRecentMoves(*v, game, error)) {
-        return false;
-    }
-    key = "distanceDivisor";
-    if (const Json* v = Find(state, key);
-        v && !ReadInt32Array(*v, key, 1, kInt32Max, game.distanceDivisor, error)) {
-        return false;
-    }
-    if (const Json* v = Find(state, "flipScore"); v && !ReadFlipScore(*v, game, error)) {
+    if (!ReadPositionGroup(state, ReadGroup::Numbers, game, error) ||
+        !ReadScratchNumbers(state, game, error) ||
+        !ReadPositionGroup(state, ReadGroup::Flags, game, error) ||
+        !ReadPositionGroup(state, ReadGroup::Arrays, game, error) ||
+        !ReadScratchArrays(state, game, error)) {
         return false;
     }
     std::int64_t clockReading = 0;
@@ -195,22 +256,25 @@ bool ReadState(const Json& state, Game& game, std::uint32_t& clock, std::string&
 }
 
 Json WriteState(const Game& game) {
-    Json recent = Json::array();
-    for (int i = 0; i < game.recentCount; ++i) {
-        const RecentMove& m = game.recentMoves[i];
-        recent.push_back({m.fromRow, m.fromCol, m.toRow, m.toCol, m.kind});
-    }
+    Json fields;
+    ForEachPositionField([&](const char* key, auto member) {
+        if constexpr (std::is_same_v<decltype(member), decltype(&Position::recentMoves)>) {
+            fields[key] = RecentMovesJson(game);
+        } else if (std::string_view(key) != "recentCount") {
+            fields[key] = game.*member;
+        }
+    });
+    fields["moveFromRow"] = game.moveFromRow;
+    fields["moveFromCol"] = game.moveFromCol;
+    fields["moveToRow"] = game.moveToRow;
+    fields["moveToCol"] = game.moveToCol;
+    fields["distanceDivisor"] = game.distanceDivisor;
+    fields["flipScore"] = game.flipScore;
+
     Json state;
-    state["board"] = game.board;
-    state["sideToMove"] = game.sideToMove;
-    state["computerSide"] = game.computerSide;
-    state["sidesUndecided"] = game.sidesUndecided;
-    for (const IntField& f : kIntFields) state[f.key] = game.*f.field;
-    state["remainingPlus"] = game.remainingPlus;
-    state["remainingMinus"] = game.remainingMinus;
-    state["recentMoves"] = recent;
-    state["distanceDivisor"] = game.distanceDivisor;
-    state["flipScore"] = game.flipScore;
+    for (std::string_view key : kStateKeys) {
+        if (const Json* value = Find(fields, key)) state[std::string(key)] = *value;
+    }
     return state;
 }
 
