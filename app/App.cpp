@@ -12,20 +12,17 @@ App::App(WindowHandle window) {
     SeedRandomFromClock();
     display = std::make_unique<Display>(window, ScreenWidth, ScreenHeight);
     soundSet = std::make_unique<SoundSet>();
-    display->dialogState = -1;
-    display->twoPlayerMode = 0;
-    display->humanFirst = 1;
     NewGame();
 }
 
 void App::NewGame() {
     game.Deal();
     history.StartWith(game.board);
-    display->gameResult = 0;
+    ui.result = ShownResult::None;
     replyCountdown.Clear();
-    display->hoverRow = -1;
-    display->selectedRow = -1;
-    if (display->humanFirst == 0) {
+    ui.hoverSquare.reset();
+    ui.selected.reset();
+    if (ui.firstPlayer == FirstPlayer::Computer) {
         // The computer opens; at a fresh deal it always has a flip to play.
         ComputerTurn(game);
         PlayEffect(EffectBtn);
@@ -36,10 +33,10 @@ void App::NewGame() {
 void App::PlayComputerTurn() {
     // A reply never comes after the game has ended, even when no frame has
     // looked at the board since the human's last capture.
-    if (display->gameResult == 0) display->gameResult = game.GameResult();
-    if (display->gameResult > 0) return;
+    NoteResult();
+    if (ui.result != ShownResult::None) return;
     if (!ComputerTurn(game)) {
-        display->gameResult = ResultHumanWon;
+        ui.result = ShownResult::HumanWon;
         return;
     }
     PlayEffect(EffectBtn);
@@ -52,6 +49,21 @@ void App::AfterHumanAction(int effect) {
     history.Push(game.board);
     PlayEffect(effect);
     replyCountdown.Start();
+}
+
+void App::NoteResult() {
+    // A result once shown stays until the next game, even after a take-back.
+    if (ui.result != ShownResult::None) return;
+    switch (game.GameResult()) {
+        case ResultHumanLost:
+            ui.result = ShownResult::HumanLost;
+            break;
+        case ResultHumanWon:
+            ui.result = ShownResult::HumanWon;
+            break;
+        default:
+            break;
+    }
 }
 
 void App::PlayEffect(int index) {
@@ -73,7 +85,7 @@ void App::TakeBackPly() {
 }
 
 void App::TakeBackTwoPlies() {
-    if (display->twoPlayerMode == 0 && replyCountdown.Running()) return;
+    if (ComputerIsToReply()) return;
     // Once the deal has been dropped, plies go back in pairs only: a single
     // one would leave the same side to move on the other side's position.
     if (!history.HoldsTheDeal() && history.Count() < 3) return;

@@ -18,19 +18,6 @@
 
 namespace kelvaro {
 
-// Control rows: the six side buttons, then the controls of the new-game dialog.
-constexpr int ControlDifficulty = 0;
-constexpr int ControlNewGame = 1;
-constexpr int ControlTakeBack = 2;
-constexpr int ControlPieceSet = 3;
-constexpr int ControlScenery = 4;
-constexpr int ControlExit = 5;
-constexpr int ControlAgainstComputer = 6;
-constexpr int ControlTwoPlayers = 7;
-constexpr int ControlComputerFirst = 8;
-constexpr int ControlHumanFirst = 9;
-constexpr int ControlStart = 10;
-
 class App {
   public:
     // Seeds the generator from the clock, takes the screen for the window,
@@ -55,14 +42,18 @@ class App {
     void TakeBackPly();
 
     // The frame (RenderFrame.cpp). UpdateDrawingState puts the newest
-    // recorded position into the drawing state, and the result while none
-    // is shown; RenderFrame does that, then draws and presents the scene.
+    // recorded position into `shown`, and the result while none is shown;
+    // RenderFrame does that, then draws and presents the scene.
     void UpdateDrawingState();
     void RenderFrame();
 
     Game game;
     PositionHistory history;
     ReplyCountdown replyCountdown;
+    // What the screen shows: the input handling and the game flow write ui,
+    // the frame update writes shown, and the scene reads both.
+    UiState ui;
+    BoardView shown;
     std::unique_ptr<Display> display;
     std::unique_ptr<SoundSet> soundSet;
 
@@ -77,11 +68,14 @@ class App {
     void AfterHumanAction(int effect);
     void PlayComputerTurn();
     void TakeBackTwoPlies();
+    // The game's result into ui.result while none is shown.
+    void NoteResult();
+    bool ComputerIsToReply() const;
 
     // Click rules (Input.cpp).
     bool TryMoveSelected();
     bool TrySelectHovered();
-    bool MaySelect(PieceCode cell) const;
+    bool MaySelect(BoardSquare square) const;
     // Forgets a selection whose square no longer holds a piece that may be
     // selected (after the board changed under it: a take-back or a reply).
     void DropStaleSelection();

@@ -8,30 +8,29 @@ namespace kelvaro {
 namespace {
 
 // index + 1, back to 0 past the last.
-std::int32_t Cycle(std::int32_t index, std::int32_t last) {
+int Cycle(int index, int last) {
     return index >= last ? 0 : index + 1;
 }
 
 }  // namespace
 
 void App::PressControl(int row) {
-    Display& d = *display;
     switch (row) {
         case ControlDifficulty:
-            d.difficulty = Cycle(d.difficulty, DifficultyCount - 1);
+            ui.difficulty = Cycle(ui.difficulty, DifficultyCount - 1);
             break;
         case ControlNewGame:
             // The dialog opens with its defaults; the running game goes on
             // underneath, a pending reply included.
-            d.dialogState = 0;
-            d.twoPlayerMode = 0;
-            d.humanFirst = 1;
+            ui.dialogOpen = true;
+            ui.mode = GameMode::AgainstComputer;
+            ui.firstPlayer = FirstPlayer::Human;
             break;
         case ControlTakeBack:
             TakeBackTwoPlies();
             break;
         case ControlPieceSet:
-            d.pieceSetIndex = Cycle(d.pieceSetIndex, PieceSetCount - 1);
+            ui.pieceSet = Cycle(ui.pieceSet, PieceSetCount - 1);
             break;
         case ControlScenery:
             NextScenery();
@@ -48,21 +47,24 @@ void App::PressControl(int row) {
 }
 
 void App::PressDialogControl(int row) {
-    Display& d = *display;
     switch (row) {
         case ControlAgainstComputer:
-            d.twoPlayerMode = 0;
+            ui.mode = GameMode::AgainstComputer;
             break;
         case ControlTwoPlayers:
-            d.twoPlayerMode = 1;
-            d.humanFirst = 1;
+            ui.mode = GameMode::TwoPlayers;
+            ui.firstPlayer = FirstPlayer::Human;
             break;
         case ControlComputerFirst:
         case ControlHumanFirst:
-            if (d.twoPlayerMode == 0) d.humanFirst = row == ControlHumanFirst ? 1 : 0;
+            // Two players: the first mover is always the one at the mouse.
+            if (ui.mode == GameMode::AgainstComputer) {
+                ui.firstPlayer =
+                    row == ControlHumanFirst ? FirstPlayer::Human : FirstPlayer::Computer;
+            }
             break;
         default:  // ControlStart
-            d.dialogState = -1;
+            ui.dialogOpen = false;
             NewGame();
             break;
     }
@@ -71,9 +73,8 @@ void App::PressDialogControl(int row) {
 void App::NextScenery() {
     // The board picture changes fastest; past the last board the background
     // moves on: 36 combinations.
-    Display& d = *display;
-    d.boardIndex = Cycle(d.boardIndex, BoardCount - 1);
-    if (d.boardIndex == 0) d.backgroundIndex = Cycle(d.backgroundIndex, BackgroundCount - 1);
+    ui.boardPicture = Cycle(ui.boardPicture, BoardCount - 1);
+    if (ui.boardPicture == 0) ui.background = Cycle(ui.background, BackgroundCount - 1);
 }
 
 }  // namespace kelvaro

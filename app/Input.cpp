@@ -10,79 +10,74 @@
 namespace kelvaro {
 
 void App::OnMouseMove(std::uint32_t x, std::uint32_t y) {
-    Display& d = *display;
-    d.cursorX = static_cast<std::int32_t>(x);
-    d.cursorY = static_cast<std::int32_t>(y);
-    d.cursorShape = 0;
-    d.hoverButton = -1;
-    d.hoverRow = -1;
-    const bool dialogShown = d.dialogState == 0;
-    const int control = HitControl(d.cursorX, d.cursorY, dialogShown);
+    ui.cursor = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+    ui.cursorShape = CursorShape::Arrow;
+    ui.hoverControl.reset();
+    ui.hoverSquare.reset();
+    const int control = HitControl(ui.cursor.x, ui.cursor.y, ui.dialogOpen);
     if (control >= 0) {
-        d.cursorShape = 1;
-        d.hoverButton = control;
+        ui.cursorShape = CursorShape::Pointing;
+        ui.hoverControl = control;
         return;
     }
-    if (dialogShown) return;  // the dialog keeps the board from being hovered
-    const Square square = HitSquare(d.cursorX, d.cursorY);
+    if (ui.dialogOpen) return;  // the dialog keeps the board from being hovered
+    const Square square = HitSquare(ui.cursor.x, ui.cursor.y);
     if (square.row < 0) return;
-    d.cursorShape = 1;
-    d.hoverRow = square.row;
-    d.hoverCol = square.col;
+    ui.cursorShape = CursorShape::Pointing;
+    ui.hoverSquare = BoardSquare{square.row, square.col};
 }
 
 void App::OnLeftButtonUp() {
-    const Display& d = *display;
-    if (d.hoverButton >= 0) {
-        PressControl(d.hoverButton);
+    if (ui.hoverControl) {
+        PressControl(*ui.hoverControl);
         return;
     }
-    if (d.gameResult > 0) {
+    if (ui.result != ShownResult::None) {
         NewGame();  // a click anywhere but a control plays again
         return;
     }
-    if (d.twoPlayerMode == 0 && replyCountdown.Running()) return;  // the computer is to reply
+    if (ComputerIsToReply()) return;
     if (TryMoveSelected()) return;
     if (TrySelectHovered()) return;
     TryFlip();
 }
 
+bool App::ComputerIsToReply() const {
+    return ui.mode == GameMode::AgainstComputer && replyCountdown.Running();
+}
+
 bool App::TryMoveSelected() {
-    Display& d = *display;
-    if (d.selectedRow < 0 || d.hoverRow < 0) return false;
+    if (!ui.selected || !ui.hoverSquare) return false;
+    const BoardSquare from = *ui.selected;
+    const BoardSquare to = *ui.hoverSquare;
     // IsLegalMove checks the squares lie on the board before anything else.
-    if (!game.IsLegalMove(d.selectedRow, d.selectedCol, d.hoverRow, d.hoverCol)) return false;
-    game.MakeMove(ActionMove, d.selectedRow, d.selectedCol, d.hoverRow, d.hoverCol, false);
-    d.selectedRow = d.hoverRow;  // the moved piece stays selected
-    d.selectedCol = d.hoverCol;
+    if (!game.IsLegalMove(from.row, from.col, to.row, to.col)) return false;
+    game.MakeMove(ActionMove, from.row, from.col, to.row, to.col, false);
+    ui.selected = to;  // the moved piece stays selected
     AfterHumanAction(EffectTurn);
     return true;
 }
 
-bool App::MaySelect(PieceCode cell) const {
+bool App::MaySelect(BoardSquare square) const {
+    if (!OnBoard(square.row, square.col)) return false;
+    const PieceCode cell = game.board[square.row][square.col];
     if (!IsFaceUpCode(cell)) return false;
     // Two players share the mouse: either side's pieces may be picked up,
     // and IsLegalMove still refuses to move the side not to move.
-    return display->twoPlayerMode == 1 || SideOfKind(KindOf(cell)) == game.sideToMove;
+    return ui.mode == GameMode::TwoPlayers || SideOfKind(KindOf(cell)) == game.sideToMove;
 }
 
 bool App::TrySelectHovered() {
-    Display& d = *display;
-    if (!OnBoard(d.hoverRow, d.hoverCol)) return false;
-    if (!MaySelect(game.board[d.hoverRow][d.hoverCol])) return false;
-    d.selectedRow = d.hoverRow;
-    d.selectedCol = d.hoverCol;
+    if (!ui.hoverSquare || !MaySelect(*ui.hoverSquare)) return false;
+    ui.selected = ui.hoverSquare;
     PlayEffect(EffectBtn);
     return true;
 }
 
 void App::TryFlip() {
-    const Display& d = *display;
-    if (d.gameResult > 0) return;
-    if (d.twoPlayerMode == 0 && replyCountdown.Running()) return;
-    if (!OnBoard(d.hoverRow, d.hoverCol)) return;
-    const int row = d.hoverRow;
-    const int col = d.hoverCol;
+    if (ui.result != ShownResult::None || ComputerIsToReply()) return;
+    if (!ui.hoverSquare) return;
+    const auto [row, col] = *ui.hoverSquare;
     if (!game.IsFaceDown(row, col)) return;
     // The first flip of a game gives the flipper the side of that piece.
     game.TakeSidesOnFirstFlip(row, col, false);
@@ -91,22 +86,16 @@ void App::TryFlip() {
 }
 
 void App::OnRightButtonDown() {
-    if (display->dialogState >= 0) display->dialogState = -1;
+    ui.dialogOpen = false;
 }
 
 void App::OnTimer() {
-    const Display& d = *display;
-    if (d.gameResult > 0 || d.twoPlayerMode == 1) return;
+    if (ui.result != ShownResult::None || ui.mode == GameMode::TwoPlayers) return;
     if (replyCountdown.Tick()) PlayComputerTurn();
 }
 
 void App::DropStaleSelection() {
-    Display& d = *display;
-    if (d.selectedRow < 0) return;
-    if (!OnBoard(d.selectedRow, d.selectedCol) ||
-        !MaySelect(game.board[d.selectedRow][d.selectedCol])) {
-        d.selectedRow = -1;
-    }
+    if (ui.selected && !MaySelect(*ui.selected)) ui.selected.reset();
 }
 
 }  // namespace kelvaro

@@ -1,12 +1,17 @@
-#include "app/RenderFrame.h"
+// The frame: the newest recorded position and the result put where the
+// scene reads them, then the scene drawn and presented.
 
 #include "app/App.h"
 
 namespace kelvaro {
+namespace {
 
-void ShowPosition(const Board& position, Display& display) {
+// Writes a position as the screen shows it: each square face down, a
+// face-up kind or empty, and the pieces of each kind that are not on the
+// board (face-down ones count as on it).
+void ShowPosition(const Board& position, BoardView& view) {
     for (int kind = 1; kind <= KindCount; ++kind) {
-        display.capturedCount[static_cast<std::size_t>(kind - 1)] =
+        view.captured[static_cast<std::size_t>(kind - 1)] =
             static_cast<std::int8_t>(kKindCount[static_cast<std::size_t>(kind - 1)]);
     }
     for (int row = 0; row < Rows; ++row) {
@@ -14,35 +19,41 @@ void ShowPosition(const Board& position, Display& display) {
             const PieceCode code = position[row][col];
             const int kind = KindOf(code);
             if (kind >= 1 && kind <= KindCount) {
-                --display.capturedCount[static_cast<std::size_t>(kind - 1)];
+                --view.captured[static_cast<std::size_t>(kind - 1)];
             }
-            std::uint8_t& view = display.boardView[static_cast<std::size_t>(row * Cols + col)];
+            std::uint8_t& cell = view.cells[static_cast<std::size_t>(row * Cols + col)];
             switch (StateOf(code)) {
                 case StateFaceDown:
-                    view = BoardViewFaceDown;
+                    cell = BoardViewFaceDown;
                     break;
                 case StateFaceUp:
-                    view = static_cast<std::uint8_t>(kind);
+                    cell = static_cast<std::uint8_t>(kind);
                     break;
                 default:
-                    view = BoardViewEmpty;
+                    cell = BoardViewEmpty;
                     break;
             }
         }
     }
 }
 
+}  // namespace
+
 void App::UpdateDrawingState() {
     // The newest snapshot, never a half-made position: the computer's search
     // plays its trials on the live board.
-    ShowPosition(history.Newest(), *display);
-    // A result once shown stays until the next game, even after a take-back.
-    if (display->gameResult == 0) display->gameResult = game.GameResult();
+    ShowPosition(history.Newest(), shown);
+    NoteResult();
 }
 
 void App::RenderFrame() {
     UpdateDrawingState();
-    display->DrawScene();
+    // Two players share the screen, so neither is told "you won": a result
+    // shown in a frame of a two-player game is the first banner from then on.
+    if (ui.mode == GameMode::TwoPlayers && ui.result != ShownResult::None) {
+        ui.result = ShownResult::HumanLost;
+    }
+    display->DrawScene(ui, shown);
     display->Present();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/PieceCode.h"
 #include "platform/video/VideoTypes.h"
 
 namespace kelvaro {
@@ -24,7 +25,7 @@ inline constexpr int CursorCount = 2;
 inline constexpr int BackgroundCount = 6;
 inline constexpr int BoardCount = 6;
 inline constexpr int PieceSetCount = 4;
-inline constexpr int PiecePictureCount = 15;  // 0 the back, 1..14 the kinds
+inline constexpr int PiecePictureCount = KindCount + 1;  // 0 the back, then the kinds
 inline constexpr int BannerCount = 3;
 inline constexpr int DifficultyCount = 3;
 // Side markers, per piece set: "you play" for side -1 and +1, then "to move"

@@ -7,7 +7,6 @@ Display::Display(WindowHandle displayWindow, std::int32_t width, std::int32_t he
     // The game draws its own cursor picture.
     HideSystemCursor();
     LoadImages();
-    SetStartValues();
 }
 
 std::unique_ptr<Image>& Display::SlotFor(const AssetSpec& spec) {
@@ -50,19 +49,6 @@ void Display::LoadImages() {
         SlotFor(spec) = std::make_unique<Image>(screen, spec.fileName.c_str(), spec.width,
                                                 spec.height, spec.hotX, spec.hotY, spec.colorKey);
     }
-    cursorShape = 0;
-}
-
-void Display::SetStartValues() {
-    cursorShape = 0;
-    backgroundIndex = 0;
-    boardIndex = 0;
-    pieceSetIndex = 0;
-    boardView.fill(BoardViewFaceDown);
-    hoverRow = -1;
-    selectedRow = -1;
-    hoverButton = -1;
-    difficulty = 1;
 }
 
 }  // namespace kelvaro

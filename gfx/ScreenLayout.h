@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "game/PieceCode.h"
+
 namespace kelvaro {
 
 inline constexpr std::int32_t ScreenWidth = 640;
@@ -55,6 +57,18 @@ inline constexpr int DialogControlCount = 5;
 inline constexpr int FirstDialogControl = SideButtonCount;
 inline constexpr int ControlCount = SideButtonCount + DialogControlCount;
 
+inline constexpr int ControlDifficulty = 0;
+inline constexpr int ControlNewGame = 1;
+inline constexpr int ControlTakeBack = 2;
+inline constexpr int ControlPieceSet = 3;
+inline constexpr int ControlScenery = 4;
+inline constexpr int ControlExit = 5;
+inline constexpr int ControlAgainstComputer = 6;
+inline constexpr int ControlTwoPlayers = 7;
+inline constexpr int ControlComputerFirst = 8;
+inline constexpr int ControlHumanFirst = 9;
+inline constexpr int ControlStart = 10;
+
 inline constexpr std::array<ControlRect, ControlCount> ControlRects{{
     {517, 171, 624, 201},  // 0 difficulty
     {517, 222, 624, 252},  // 1 new game
@@ -92,7 +106,7 @@ constexpr bool StrictlyInside(const ControlRect& rect, std::int32_t x, std::int3
     return rect.left < x && x < rect.right && rect.top < y && y < rect.bottom;
 }
 
-// Board cells: 4 rows of 8, centres 48 pixels apart across and 60 down.
+// Board cells: Rows of Cols, centres 48 pixels apart across and 60 down.
 inline constexpr std::int32_t CellPitchX = 48;
 inline constexpr std::int32_t CellPitchY = 60;
 inline constexpr ScreenPoint FirstCellCentre{80, 148};
@@ -116,14 +130,14 @@ inline constexpr std::int32_t CapturedStackStep = 10;
 inline constexpr std::int32_t TallestCapturedStack = 5;
 inline constexpr std::int32_t TopStackBaseY = 65;
 inline constexpr std::int32_t BottomStackBaseY = 445;
-inline constexpr std::array<std::int32_t, 14> CapturedStackX{
+inline constexpr std::array<std::int32_t, KindCount> CapturedStackX{
     85,  137, 189, 293, 241, 345, 397,  // kinds 1..7 (5 stands left of 4)
     397, 345, 293, 189, 241, 137, 85,   // kinds 8..14, mirrored rank by rank
 };
 
 constexpr ScreenPoint CapturedStackBase(int kind) {
     return {CapturedStackX[static_cast<std::size_t>(kind - 1)],
-            kind <= 7 ? TopStackBaseY : BottomStackBaseY};
+            kind <= KindsPerSide ? TopStackBaseY : BottomStackBaseY};
 }
 
 }  // namespace kelvaro

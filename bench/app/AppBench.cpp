@@ -91,7 +91,7 @@ void UpdateDrawingState(benchmark::State& state) {
     game.PlayIntoTheMiddle();
     for (auto _ : state) {
         game.app->UpdateDrawingState();
-        benchmark::DoNotOptimize(game.app->display->boardView);
+        benchmark::DoNotOptimize(game.app->shown);
     }
 }
 BENCHMARK(UpdateDrawingState);

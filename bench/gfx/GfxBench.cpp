@@ -50,26 +50,28 @@ class Frame {
         std::filesystem::remove_all(folder_, ignored);
     }
 
+    void Draw() { display->DrawScene(ui, view); }
+
     std::unique_ptr<Display> display;
+    UiState ui;
+    BoardView view;
 
   private:
     void SetBusyPosition() {
-        for (int cell = 0; cell < 32; ++cell) {
-            display->boardView[static_cast<std::size_t>(cell)] =
+        for (int cell = 0; cell < Squares; ++cell) {
+            view.cells[static_cast<std::size_t>(cell)] =
                 cell < 20 ? static_cast<std::uint8_t>(cell % 15) : BoardViewEmpty;
         }
-        display->capturedCount.fill(0);
-        display->capturedCount[6] = 3;
-        display->capturedCount[13] = 5;
-        display->capturedCount[1] = 2;
-        display->capturedCount[9] = 2;
-        display->selectedRow = 1;
-        display->selectedCol = 3;
-        display->gameResult = 2;
-        display->dialogState = 0;
-        display->cursorShape = 1;
-        display->cursorX = 300;
-        display->cursorY = 250;
+        view.captured.fill(0);
+        view.captured[6] = 3;
+        view.captured[13] = 5;
+        view.captured[1] = 2;
+        view.captured[9] = 2;
+        ui.selected = BoardSquare{1, 3};
+        ui.result = ShownResult::HumanWon;
+        ui.dialogOpen = true;
+        ui.cursorShape = CursorShape::Pointing;
+        ui.cursor = {300, 250};
     }
 
     std::filesystem::path folder_;
@@ -82,20 +84,22 @@ Frame& SharedFrame() {
 }
 
 void BM_DrawScene(benchmark::State& state) {
-    Display& display = *SharedFrame().display;
+    Frame& frame = SharedFrame();
+    Display& display = *frame.display;
     if (display.GetBackBuffer() == nullptr) state.SkipWithError("no screen");
     for (auto _ : state) {
-        display.DrawScene();
+        frame.Draw();
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_DrawScene)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawSceneAndPresent(benchmark::State& state) {
-    Display& display = *SharedFrame().display;
+    Frame& frame = SharedFrame();
+    Display& display = *frame.display;
     if (display.GetBackBuffer() == nullptr) state.SkipWithError("no screen");
     for (auto _ : state) {
-        display.DrawScene();
+        frame.Draw();
         if (display.Present() != ScreenOk) state.SkipWithError("present failed");
     }
 }
@@ -104,11 +108,12 @@ BENCHMARK(BM_DrawSceneAndPresent)->Unit(benchmark::kMicrosecond);
 // The same with frame pacing on, as the game runs: wall time should be one
 // display refresh (60 Hz without a real display), processor time far less.
 void BM_PacedFrame(benchmark::State& state) {
-    Display& display = *SharedFrame().display;
+    Frame& frame = SharedFrame();
+    Display& display = *frame.display;
     if (display.GetBackBuffer() == nullptr) state.SkipWithError("no screen");
     SetScreenFramePacing(true);
     for (auto _ : state) {
-        display.DrawScene();
+        frame.Draw();
         display.Present();
     }
     SetScreenFramePacing(false);

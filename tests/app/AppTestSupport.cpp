@@ -100,8 +100,8 @@ void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int co
     app->game.UpdateCannonWeight();
     // A game in progress: its deal lies behind it.
     app->history.StartWith(app->game.board, false);
-    display().selectedRow = -1;
-    display().gameResult = 0;
+    ui().selected.reset();
+    ui().result = ShownResult::None;
 }
 
 ::testing::AssertionResult AppTest::ScreenShowsBoard() {

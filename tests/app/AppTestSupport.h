@@ -54,7 +54,9 @@ class AppTest : public ::testing::Test {
     // The newest snapshot is the live board: what the next frame would show.
     ::testing::AssertionResult ScreenShowsBoard();
 
-    Display& display() { return *app->display; }
+    // What the screen shows: the UI state and the position as drawn.
+    UiState& ui() { return app->ui; }
+    const BoardView& shown() const { return app->shown; }
 
     std::unique_ptr<App> app;
     WindowHandle window = nullptr;

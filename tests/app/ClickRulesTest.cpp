@@ -35,15 +35,13 @@ TEST_P(SecondClickTest, ActsOnTheTarget) {
     const TargetCase& c = GetParam();
     SetPosition(kSelectBoard, +1, -1);
     ClickSquare(0, 0);
-    ASSERT_EQ(display().selectedRow, 0);
-    ASSERT_EQ(display().selectedCol, 0);
+    ASSERT_EQ(ui().selected, (BoardSquare{0, 0}));
     ASSERT_EQ(app->lastEffect, EffectBtn);
     const int effects = app->effectsPlayed;
     app->lastEffect = NoEffect;
 
     ClickSquare(c.row, c.col);
-    EXPECT_EQ(display().selectedRow, c.selectedRow);
-    EXPECT_EQ(display().selectedCol, c.selectedCol);
+    EXPECT_EQ(ui().selected, (BoardSquare{c.selectedRow, c.selectedCol}));
     EXPECT_EQ(app->lastEffect, c.effect);
     EXPECT_EQ(app->effectsPlayed, effects + (c.effect == NoEffect ? 0 : 1));
     EXPECT_EQ(app->game.board[0][0] == 0, c.moved);
@@ -73,12 +71,11 @@ TEST_F(AppTest, EnemyPiecesCannotBeSelectedAgainstTheComputerButCanByTwoPlayers)
     SetPosition(kSelectBoard, +1, -1);
     const int effects = app->effectsPlayed;
     ClickSquare(3, 7);
-    EXPECT_EQ(display().selectedRow, -1);
+    EXPECT_FALSE(ui().selected);
     EXPECT_EQ(app->effectsPlayed, effects);
     app->PressControl(ControlTwoPlayers);
     ClickSquare(3, 7);
-    EXPECT_EQ(display().selectedRow, 3);
-    EXPECT_EQ(display().selectedCol, 7);
+    EXPECT_EQ(ui().selected, (BoardSquare{3, 7}));
     // Selected, but the side not to move still cannot move it.
     ClickSquare(3, 6);
     EXPECT_EQ(app->game.board[3][7], FaceUpCode(1));
@@ -150,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Sides, FirstFlipTest, ::testing::Values(+1, -1), SideNa
 TEST_F(AppTest, TheComputerOpensWhenTheHumanIsSecond) {
     app->PressControl(ControlNewGame);
     app->PressControl(ControlComputerFirst);
-    ASSERT_EQ(display().humanFirst, 0);
+    ASSERT_EQ(ui().firstPlayer, FirstPlayer::Computer);
     const int effects = app->effectsPlayed;
     app->PressControl(ControlStart);
-    EXPECT_EQ(display().dialogState, -1);
+    EXPECT_FALSE(ui().dialogOpen);
     EXPECT_EQ(app->history.Count(), 2);
     EXPECT_EQ(app->game.faceDownCount, Squares - 1);
     EXPECT_FALSE(app->game.sidesUndecided);
@@ -183,7 +180,7 @@ TEST_P(LastMoveTest, EndsTheGameWithoutAReply) {
     const Board left = app->game.board;
     Tick();
     Tick();
-    EXPECT_EQ(display().gameResult, ResultHumanWon);
+    EXPECT_EQ(ui().result, ShownResult::HumanWon);
     EXPECT_EQ(app->game.board, left);
     EXPECT_EQ(app->history.Count(), 2);
 }

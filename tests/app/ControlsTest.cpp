@@ -17,27 +17,27 @@ TEST_F(AppTest, SceneryRunsThroughAll36BoardAndBackgroundPairs) {
     for (int press = 1; press <= 36; ++press) {
         ClickControl(ControlScenery);
         EXPECT_EQ(app->lastEffect, EffectBtn);
-        seen.insert({display().backgroundIndex, display().boardIndex});
+        seen.insert({ui().background, ui().boardPicture});
         if (press == 6) {
-            EXPECT_EQ(display().backgroundIndex, 1);
-            EXPECT_EQ(display().boardIndex, 0);
+            EXPECT_EQ(ui().background, 1);
+            EXPECT_EQ(ui().boardPicture, 0);
         }
         if (press == 7) {
-            EXPECT_EQ(display().backgroundIndex, 1);
-            EXPECT_EQ(display().boardIndex, 1) << "the board changes fastest";
+            EXPECT_EQ(ui().background, 1);
+            EXPECT_EQ(ui().boardPicture, 1) << "the board changes fastest";
         }
-        EXPECT_LT(display().boardIndex, 6);
-        EXPECT_LT(display().backgroundIndex, 6);
+        EXPECT_LT(ui().boardPicture, 6);
+        EXPECT_LT(ui().background, 6);
     }
     EXPECT_EQ(seen.size(), 36u);
-    EXPECT_EQ(display().backgroundIndex, 0);
-    EXPECT_EQ(display().boardIndex, 0);
+    EXPECT_EQ(ui().background, 0);
+    EXPECT_EQ(ui().boardPicture, 0);
 }
 
 struct CycleCase {
     const char* name;
     int control;
-    std::int32_t Display::*field;
+    int UiState::*field;
     std::vector<int> values;  // after each press, from the start value
 };
 
@@ -47,7 +47,7 @@ TEST_P(CycleTest, PressesCycleThroughTheChoices) {
     const CycleCase& c = GetParam();
     for (const int expected : c.values) {
         ClickControl(c.control);
-        EXPECT_EQ(display().*c.field, expected);
+        EXPECT_EQ(ui().*c.field, expected);
         EXPECT_EQ(app->lastEffect, EffectBtn);
     }
 }
@@ -55,8 +55,8 @@ TEST_P(CycleTest, PressesCycleThroughTheChoices) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, CycleTest,
     ::testing::Values(
-        CycleCase{"Difficulty", ControlDifficulty, &Display::difficulty, {2, 0, 1, 2}},
-        CycleCase{"PieceSet", ControlPieceSet, &Display::pieceSetIndex, {1, 2, 3, 0, 1}}),
+        CycleCase{"Difficulty", ControlDifficulty, &UiState::difficulty, {2, 0, 1, 2}},
+        CycleCase{"PieceSet", ControlPieceSet, &UiState::pieceSet, {1, 2, 3, 0, 1}}),
     CaseName());
 
 TEST_F(AppTest, EveryControlClicksWhetherOrNotItsActionIsAllowed) {
@@ -81,42 +81,42 @@ TEST_F(AppTest, EveryControlClicksWhetherOrNotItsActionIsAllowed) {
 }
 
 TEST_F(AppTest, TheDialogOpensWithItsDefaultsAndSetsTheOptions) {
-    display().twoPlayerMode = 1;
-    display().humanFirst = 0;
+    ui().mode = GameMode::TwoPlayers;
+    ui().firstPlayer = FirstPlayer::Computer;
     ClickControl(ControlNewGame);
-    EXPECT_EQ(display().dialogState, 0);
-    EXPECT_EQ(display().twoPlayerMode, 0);
-    EXPECT_EQ(display().humanFirst, 1);
+    EXPECT_TRUE(ui().dialogOpen);
+    EXPECT_EQ(ui().mode, GameMode::AgainstComputer);
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human);
 
     ClickControl(ControlComputerFirst);
-    EXPECT_EQ(display().humanFirst, 0);
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Computer);
     ClickControl(ControlTwoPlayers);
-    EXPECT_EQ(display().twoPlayerMode, 1);
-    EXPECT_EQ(display().humanFirst, 1);
+    EXPECT_EQ(ui().mode, GameMode::TwoPlayers);
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human);
     ClickControl(ControlComputerFirst);
-    EXPECT_EQ(display().humanFirst, 1) << "two players: the first mover stays";
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human) << "two players: the first mover stays";
     ClickControl(ControlAgainstComputer);
     ClickControl(ControlComputerFirst);
-    EXPECT_EQ(display().humanFirst, 0);
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Computer);
     ClickControl(ControlHumanFirst);
-    EXPECT_EQ(display().humanFirst, 1);
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human);
 
     // A right click closes the dialog; the options stay, no game starts.
     ClickControl(ControlTwoPlayers);
     const Square square = FaceDownOfSide(app->game, -1);
     app->OnRightButtonDown();
-    EXPECT_EQ(display().dialogState, -1);
-    EXPECT_EQ(display().twoPlayerMode, 1);
+    EXPECT_FALSE(ui().dialogOpen);
+    EXPECT_EQ(ui().mode, GameMode::TwoPlayers);
     ClickSquare(square.row, square.col);
     EXPECT_EQ(app->history.Count(), 2) << "the running game went on";
 
     ClickControl(ControlNewGame);
     ClickControl(ControlStart);
-    EXPECT_EQ(display().dialogState, -1);
+    EXPECT_FALSE(ui().dialogOpen);
     EXPECT_EQ(app->history.Count(), 1);
     EXPECT_TRUE(app->game.sidesUndecided);
     app->OnRightButtonDown();
-    EXPECT_EQ(display().dialogState, -1);
+    EXPECT_FALSE(ui().dialogOpen);
 }
 
 TEST_F(AppTest, TheExitButtonAsksTheLoopToQuitWithCodeZero) {
@@ -144,9 +144,9 @@ TEST_F(AppTest, TheNewGameButtonInATwoPlayerGameLetsTheComputerReplyUnderTheDial
     ClickSquare(square.row, square.col);
     ASSERT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
     ClickControl(ControlNewGame);
-    EXPECT_EQ(display().twoPlayerMode, 0);
+    EXPECT_EQ(ui().mode, GameMode::AgainstComputer);
     TickUntilReplied();
-    EXPECT_EQ(display().dialogState, 0);
+    EXPECT_TRUE(ui().dialogOpen);
     EXPECT_EQ(app->history.Count(), 3) << "the computer played for its side";
     EXPECT_EQ(app->game.faceDownCount, Squares - 2);
     EXPECT_TRUE(ScreenShowsBoard());

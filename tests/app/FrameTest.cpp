@@ -5,7 +5,6 @@
 
 #include "AppTestSupport.h"
 #include "app/MainWindow.h"
-#include "app/RenderFrame.h"
 #include "platform/video/Messages.h"
 
 namespace kelvaro::test {
@@ -13,23 +12,23 @@ namespace {
 
 TEST_F(AppTest, AFreshDealShowsEverySquareFaceDownAndNothingCaptured) {
     app->RenderFrame();
-    for (const std::uint8_t cell : display().boardView) EXPECT_EQ(cell, BoardViewFaceDown);
-    for (const std::int8_t count : display().capturedCount) EXPECT_EQ(count, 0);
-    EXPECT_EQ(display().gameResult, 0) << "no result while the sides are undecided";
+    for (const std::uint8_t cell : shown().cells) EXPECT_EQ(cell, BoardViewFaceDown);
+    for (const std::int8_t count : shown().captured) EXPECT_EQ(count, 0);
+    EXPECT_EQ(ui().result, ShownResult::None) << "no result while the sides are undecided";
 }
 
 TEST_F(AppTest, ThePositionShownMarksEmptyFaceDownAndFaceUpSquares) {
     SetPosition({"12 . d3 . . . . .", ". . . . . . . .", ". . . . . . . 7", ". . . . . . . 1"}, +1,
                 -1);
     app->UpdateDrawingState();
-    EXPECT_EQ(display().boardView[0], 12);
-    EXPECT_EQ(display().boardView[1], BoardViewEmpty);
-    EXPECT_EQ(display().boardView[2], BoardViewFaceDown);
-    EXPECT_EQ(display().boardView[23], 7);
-    EXPECT_EQ(display().boardView[31], 1);
+    EXPECT_EQ(shown().cells[0], 12);
+    EXPECT_EQ(shown().cells[1], BoardViewEmpty);
+    EXPECT_EQ(shown().cells[2], BoardViewFaceDown);
+    EXPECT_EQ(shown().cells[23], 7);
+    EXPECT_EQ(shown().cells[31], 1);
     // Off the board: every piece but one kind 12, one kind 3, one 7, the 1.
     const std::array<std::int8_t, KindCount> captured{0, 2, 1, 2, 2, 2, 4, 1, 2, 2, 2, 1, 2, 5};
-    EXPECT_EQ(display().capturedCount, captured);
+    EXPECT_EQ(shown().captured, captured);
 }
 
 TEST_F(AppTest, TheFrameShowsTheNewestSnapshotNotAPositionBeingTried) {
@@ -37,7 +36,7 @@ TEST_F(AppTest, TheFrameShowsTheNewestSnapshotNotAPositionBeingTried) {
     // As inside the computer's search: a trial flip on the live board.
     app->game.board[1][1] = FaceUpCode(KindOf(app->game.board[1][1]));
     app->RenderFrame();
-    EXPECT_EQ(display().boardView[9], BoardViewFaceDown);
+    EXPECT_EQ(shown().cells[9], BoardViewFaceDown);
     app->game.board = recorded;
 }
 
@@ -52,17 +51,50 @@ TEST_F(AppTest, AResultOnceShownStaysAfterATakeBack) {
     }
     ASSERT_EQ(app->history.Count(), 4) << "the last ply took side -1's last piece";
     app->UpdateDrawingState();
-    ASSERT_EQ(display().gameResult, ResultHumanWon);
+    ASSERT_EQ(ui().result, ShownResult::HumanWon);
     app->PressControl(ControlTakeBack);
     ASSERT_EQ(app->game.board[0][1], FaceUpCode(4));
     app->RenderFrame();
-    EXPECT_EQ(display().boardView[1], 4);
-    EXPECT_NE(display().gameResult, 0);
+    EXPECT_EQ(shown().cells[1], 4);
+    EXPECT_NE(ui().result, ShownResult::None);
     // A click on the board starts a new game.
     ClickSquare(2, 2);
-    EXPECT_EQ(display().gameResult, 0);
+    EXPECT_EQ(ui().result, ShownResult::None);
     EXPECT_EQ(app->game.faceDownCount, Squares);
 }
+
+struct BannerCase {
+    const char* name;
+    int modeControl;
+    ShownResult drawn;
+};
+
+// The human (side +1) takes side -1's last piece: the human has won.
+class BannerTest : public AppTest, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerTest, TwoPlayersSeeTheFirstBannerWhoeverWon) {
+    const BannerCase& c = GetParam();
+    SetPosition({"12 4 . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."}, +1,
+                -1);
+    app->PressControl(c.modeControl);
+    ClickSquare(0, 0);
+    ClickSquare(0, 1);
+    app->UpdateDrawingState();
+    ASSERT_EQ(ui().result, ShownResult::HumanWon);
+    app->RenderFrame();
+    EXPECT_EQ(ui().result, c.drawn);
+    // What a frame has shown stays, whatever the mode is switched to.
+    app->PressControl(ControlNewGame);
+    app->RenderFrame();
+    EXPECT_EQ(ui().result, c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BannerTest,
+                         ::testing::Values(BannerCase{"AgainstTheComputer", ControlAgainstComputer,
+                                                      ShownResult::HumanWon},
+                                           BannerCase{"TwoPlayers", ControlTwoPlayers,
+                                                      ShownResult::HumanLost}),
+                         CaseName());
 
 class WindowRoutingTest : public AppTest {
   protected:
@@ -84,8 +116,7 @@ class WindowRoutingTest : public AppTest {
 TEST_F(WindowRoutingTest, MouseMessagesAndTicksReachTheHandlers) {
     const Square square = FaceDownOfSide(app->game, +1);
     SendAtSquare(MsgMouseMove, square.row, square.col);
-    EXPECT_EQ(display().hoverRow, square.row);
-    EXPECT_EQ(display().hoverCol, square.col);
+    EXPECT_EQ(ui().hoverSquare, (BoardSquare{square.row, square.col}));
     SendAtSquare(MsgLeftButtonDown, square.row, square.col);
     EXPECT_EQ(app->history.Count(), 1) << "a press does nothing of the game's own";
     SendAtSquare(MsgLeftButtonUp, 0, 0);
@@ -102,7 +133,7 @@ TEST_F(WindowRoutingTest, MouseMessagesAndTicksReachTheHandlers) {
 
     app->PressControl(ControlNewGame);
     Send(MsgRightButtonDown);
-    EXPECT_EQ(display().dialogState, -1);
+    EXPECT_FALSE(ui().dialogOpen);
     Send(MsgKeyDown, KeySpace);
     EXPECT_EQ(app->history.Count(), 4) << "keys do nothing";
 }
@@ -120,7 +151,7 @@ TEST_F(WindowRoutingTest, BeforeTheAppIsSetMessagesGetTheDefaultOnly) {
     const int effects = app->effectsPlayed;
     SendAtSquare(MsgMouseMove, 1, 1);
     SendAtSquare(MsgLeftButtonUp, 1, 1);
-    EXPECT_EQ(display().hoverRow, -1);
+    EXPECT_FALSE(ui().hoverSquare);
     EXPECT_EQ(app->history.Count(), 1);
     EXPECT_EQ(app->effectsPlayed, effects);
 }
@@ -134,8 +165,7 @@ TEST_F(WindowRoutingTest, TheLoopHandlesWaitingMessagesThenEndsWithTheQuitCode) 
         MakePointLParam(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y)));
     PostQuitMessage(7);
     EXPECT_EQ(RunMainLoop(), 7);
-    EXPECT_EQ(display().hoverRow, 2);
-    EXPECT_EQ(display().hoverCol, 3);
+    EXPECT_EQ(ui().hoverSquare, (BoardSquare{2, 3}));
     appActive = 0;
 }
 

@@ -22,11 +22,10 @@ class EdgePointTest : public AppTest, public ::testing::WithParamInterface<EdgeC
 TEST_P(EdgePointTest, HitsNothing) {
     const EdgeCase& c = GetParam();
     MoveTo(c.x, c.y);
-    EXPECT_EQ(display().hoverButton, -1);
-    EXPECT_EQ(display().hoverRow, -1);
-    EXPECT_EQ(display().cursorShape, 0);
-    EXPECT_EQ(display().cursorX, c.x);
-    EXPECT_EQ(display().cursorY, c.y);
+    EXPECT_FALSE(ui().hoverControl);
+    EXPECT_FALSE(ui().hoverSquare);
+    EXPECT_EQ(ui().cursorShape, CursorShape::Arrow);
+    EXPECT_EQ(ui().cursor, (ScreenPoint{c.x, c.y}));
     // A click there changes nothing either.
     const Board before = app->game.board;
     const int effects = app->effectsPlayed;
@@ -74,27 +73,26 @@ TEST(HitTest, ControlsJustInsideTheirEdgesAndOnlyInTheirMode) {
 
 TEST_F(AppTest, HoverMarksSquaresAndButtons) {
     MoveTo(80 + 48 * 5, 148 + 60 * 2);
-    EXPECT_EQ(display().hoverRow, 2);
-    EXPECT_EQ(display().hoverCol, 5);
-    EXPECT_EQ(display().cursorShape, 1);
-    EXPECT_EQ(display().hoverButton, -1);
+    EXPECT_EQ(ui().hoverSquare, (BoardSquare{2, 5}));
+    EXPECT_EQ(ui().cursorShape, CursorShape::Pointing);
+    EXPECT_FALSE(ui().hoverControl);
     const ScreenPoint exit = ControlPoint(ControlExit);
     MoveTo(exit.x, exit.y);
-    EXPECT_EQ(display().hoverButton, ControlExit);
-    EXPECT_EQ(display().hoverRow, -1);
-    EXPECT_EQ(display().cursorShape, 1);
+    EXPECT_EQ(ui().hoverControl, ControlExit);
+    EXPECT_FALSE(ui().hoverSquare);
+    EXPECT_EQ(ui().cursorShape, CursorShape::Pointing);
 }
 
 TEST_F(AppTest, TheDialogShutsOutTheBoardAndTheSideButtons) {
     ClickControl(ControlNewGame);
-    ASSERT_EQ(display().dialogState, 0);
+    ASSERT_TRUE(ui().dialogOpen);
     const ScreenPoint square = SquarePoint(1, 1);
     MoveTo(square.x, square.y);
-    EXPECT_EQ(display().hoverRow, -1);
-    EXPECT_EQ(display().cursorShape, 0);
+    EXPECT_FALSE(ui().hoverSquare);
+    EXPECT_EQ(ui().cursorShape, CursorShape::Arrow);
     const ScreenPoint takeBack = ControlPoint(ControlTakeBack);
     MoveTo(takeBack.x, takeBack.y);
-    EXPECT_EQ(display().hoverButton, -1);
+    EXPECT_FALSE(ui().hoverControl);
 
     const Board before = app->game.board;
     const int effects = app->effectsPlayed;
@@ -107,8 +105,8 @@ TEST_F(AppTest, TheDialogShutsOutTheBoardAndTheSideButtons) {
     // The dialog's own controls are live.
     const ScreenPoint twoPlayers = ControlPoint(ControlTwoPlayers);
     MoveTo(twoPlayers.x, twoPlayers.y);
-    EXPECT_EQ(display().hoverButton, ControlTwoPlayers);
-    EXPECT_EQ(display().cursorShape, 1);
+    EXPECT_EQ(ui().hoverControl, ControlTwoPlayers);
+    EXPECT_EQ(ui().cursorShape, CursorShape::Pointing);
 }
 
 TEST_F(AppTest, AFinishedGameRestartsOnAClickEvenUnderTheDialog) {
@@ -117,14 +115,14 @@ TEST_F(AppTest, AFinishedGameRestartsOnAClickEvenUnderTheDialog) {
     TickUntilReplied();
     ASSERT_EQ(app->history.Count(), 3);
     ClickControl(ControlNewGame);
-    display().gameResult = ResultHumanLost;
+    ui().result = ShownResult::HumanLost;
 
     ClickSquare(2, 2);
-    EXPECT_EQ(display().gameResult, 0);
+    EXPECT_EQ(ui().result, ShownResult::None);
     EXPECT_EQ(app->history.Count(), 1);
     EXPECT_TRUE(app->game.sidesUndecided);
     EXPECT_EQ(app->game.faceDownCount, Squares);
-    EXPECT_EQ(display().dialogState, 0) << "the dialog stays shown";
+    EXPECT_TRUE(ui().dialogOpen) << "the dialog stays shown";
     EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 

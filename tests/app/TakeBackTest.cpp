@@ -137,7 +137,7 @@ TEST_F(TakeBackTest, AFullHistoryKeepsRecordingAndTakesBackOnlyWholePairs) {
     app->UpdateDrawingState();
     for (int square = 0; square < Squares; ++square) {
         const PieceCode cell = app->game.board[square / Cols][square % Cols];
-        EXPECT_EQ(display().boardView[static_cast<std::size_t>(square)],
+        EXPECT_EQ(shown().cells[static_cast<std::size_t>(square)],
                   cell == 0 ? BoardViewEmpty : KindOf(cell))
             << "square " << square;
     }

@@ -20,11 +20,11 @@ class WholeGameTest : public AppTest {
     void CheckBetweenEvents(int event) {
         ASSERT_TRUE(testing::CheckInvariants(app->game)) << "after event " << event;
         ASSERT_TRUE(ScreenShowsBoard()) << "after event " << event;
-        const Display& d = display();
-        ASSERT_TRUE(d.selectedRow == -1 || OnBoard(d.selectedRow, d.selectedCol));
-        ASSERT_TRUE(d.hoverRow == -1 || OnBoard(d.hoverRow, d.hoverCol));
-        ASSERT_GE(d.hoverButton, -1);
-        ASSERT_LT(d.hoverButton, ControlCount);
+        const UiState& state = ui();
+        ASSERT_TRUE(!state.selected || OnBoard(state.selected->row, state.selected->col));
+        ASSERT_TRUE(!state.hoverSquare || OnBoard(state.hoverSquare->row, state.hoverSquare->col));
+        ASSERT_GE(state.hoverControl.value_or(0), 0);
+        ASSERT_LT(state.hoverControl.value_or(0), ControlCount);
         ASSERT_GE(app->replyCountdown.TicksLeft(), 0);
         ASSERT_LE(app->replyCountdown.TicksLeft(), ReplyTicks);
     }
@@ -37,7 +37,7 @@ class WholeGameTest : public AppTest {
             const int expected = !IsOccupied(cell)      ? BoardViewEmpty
                                  : IsFaceDownCode(cell) ? BoardViewFaceDown
                                                         : KindOf(cell);
-            ASSERT_EQ(display().boardView[static_cast<std::size_t>(square)], expected)
+            ASSERT_EQ(shown().cells[static_cast<std::size_t>(square)], expected)
                 << "square " << square;
         }
     }
@@ -47,8 +47,8 @@ class WholeGameTest : public AppTest {
     int PlayToTheEnd(std::uint32_t seed) {
         EventPlayer player(seed);
         int action = 0;
-        for (; action < MaxActions && display().gameResult == 0; ++action) {
-            if (display().twoPlayerMode == 0 && app->replyCountdown.TicksLeft() > 0) {
+        for (; action < MaxActions && ui().result == ShownResult::None; ++action) {
+            if (ui().mode == GameMode::AgainstComputer && app->replyCountdown.TicksLeft() > 0) {
                 Tick();
             } else if (!player.PlayOne(*app)) {
                 ADD_FAILURE() << "the side to act has nothing to do";
@@ -76,23 +76,23 @@ class WholeGameTest : public AppTest {
 
 TEST_F(WholeGameTest, AGameAgainstTheComputerEndsWithAWinner) {
     PlayToTheEnd(11);
-    ASSERT_NE(display().gameResult, 0);
+    ASSERT_NE(ui().result, ShownResult::None);
     const int loser =
-        display().gameResult == ResultHumanLost ? -app->game.computerSide : app->game.computerSide;
+        ui().result == ShownResult::HumanLost ? -app->game.computerSide : app->game.computerSide;
     // The human's win may also come from a computer with nothing to play.
-    if (display().gameResult == ResultHumanLost || app->game.GameResult() != 0) {
+    if (ui().result == ShownResult::HumanLost || app->game.GameResult() != 0) {
         EXPECT_TRUE(SideIsGone(loser));
     }
     // A click anywhere starts the next game.
     ClickAt(300, 20);
-    EXPECT_EQ(display().gameResult, 0);
+    EXPECT_EQ(ui().result, ShownResult::None);
     EXPECT_EQ(app->history.Count(), 1);
 }
 
 TEST_F(WholeGameTest, AGameBetweenTwoPlayersEndsWithOneSideGone) {
     app->PressControl(ControlTwoPlayers);
     PlayToTheEnd(23);
-    ASSERT_NE(display().gameResult, 0);
+    ASSERT_NE(ui().result, ShownResult::None);
     EXPECT_TRUE(SideIsGone(+1) || SideIsGone(-1));
 }
 

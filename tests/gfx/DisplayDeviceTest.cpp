@@ -106,7 +106,7 @@ TEST_F(DisplayDeviceTest, DisplayOnAFailedDeviceLoadsNothingAndDrawsNothing) {
     for (const auto& set : display.pieceImages) {
         for (const auto& piece : set) EXPECT_TRUE(piece->IsEmpty());
     }
-    display.DrawScene();
+    display.DrawScene(UiState{}, BoardView{});
     EXPECT_NE(display.Present(), ScreenOk);
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+// What a frame shows besides the pictures themselves: the state of the
+// screen and its controls, which the input handling keeps, and the position
+// as the screen shows it, which the frame update writes. The application
+// owns both; the scene reads them and decides nothing.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "game/PieceCode.h"
+#include "gfx/ScreenLayout.h"
+
+namespace kelvaro {
+
+enum class CursorShape : std::uint8_t {
+    Arrow,     // over nothing that reacts to a click
+    Pointing,  // over a control or a board square
+};
+
+enum class GameMode : std::uint8_t { AgainstComputer, TwoPlayers };
+enum class FirstPlayer : std::uint8_t { Human, Computer };
+
+// The banner over the board once a game is over.
+enum class ShownResult : std::uint8_t { None, HumanLost, HumanWon };
+
+struct BoardSquare {
+    int row = 0;
+    int col = 0;
+    friend constexpr bool operator==(const BoardSquare&, const BoardSquare&) = default;
+};
+
+struct UiState {
+    ScreenPoint cursor{ScreenWidth / 2, ScreenHeight / 2};
+    CursorShape cursorShape = CursorShape::Arrow;
+    std::optional<BoardSquare> hoverSquare;
+    std::optional<int> hoverControl;  // a control row (see ScreenLayout.h)
+    std::optional<BoardSquare> selected;
+    bool dialogOpen = false;
+    // The new-game options; the dialog shows and edits them.
+    GameMode mode = GameMode::AgainstComputer;
+    FirstPlayer firstPlayer = FirstPlayer::Human;
+    // Picture choices: indexes into the asset table's groups.
+    int difficulty = 1;  // 0..DifficultyCount - 1
+    int pieceSet = 0;
+    int boardPicture = 0;
+    int background = 0;
+    ShownResult result = ShownResult::None;
+};
+
+// BoardView cell values besides the face-up kinds 1..KindCount.
+inline constexpr std::uint8_t BoardViewFaceDown = 0;
+inline constexpr std::uint8_t BoardViewEmpty = 255;
+
+struct BoardView {
+    // Per square, row by row: BoardViewFaceDown, a face-up kind or BoardViewEmpty.
+    std::array<std::uint8_t, Squares> cells{};
+    // Entry kind - 1: pieces of that kind off the board.
+    std::array<std::int8_t, KindCount> captured{};
+};
+
+}  // namespace kelvaro
