@@ -70,18 +70,4 @@ WindowHandle CreateMainWindow() {
     return window;
 }
 
-int RunMainLoop() {
-    Message message;
-    for (;;) {
-        if (PeekMessage(message, PeekNoRemove)) {
-            if (GetMessage(message) == 0) return static_cast<int>(message.wParam);
-            DispatchMessage(message);
-        } else if (appActive == 1 && theApp != nullptr) {
-            theApp->RenderFrame();
-        } else {
-            WaitMessage();
-        }
-    }
-}
-
 }  // namespace kelvaro

@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's one window, its window procedure and the main loop.
+// The program's one window and its window procedure.
 
 #include <cstdint>
 
@@ -27,9 +27,5 @@ LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
 // Registers the window class (once) and creates, shows and focuses a
 // borderless window covering the desktop. Null when it cannot be created.
 WindowHandle CreateMainWindow();
-
-// Every waiting message first; when none waits, one frame while the window is
-// active, otherwise sleep until a message comes. Returns the quit code.
-int RunMainLoop();
 
 }  // namespace kelvaro

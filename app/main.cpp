@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/DataFolder.h"
+#include "app/MainLoop.h"
 #include "app/MainWindow.h"
 
 int main() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "game/Random.h"
 #include "platform/video/Screen.h"
@@ -84,6 +85,23 @@ void RenderFrameWithThePointerMoving(benchmark::State& state) {
     }
 }
 BENCHMARK(RenderFrameWithThePointerMoving)->Unit(benchmark::kMicrosecond);
+
+// One step of the main loop with no message waiting, as a page calls it once
+// per animation frame: the queue looked at, then a frame the screen already
+// shows, drawn and compared but not presented again.
+void LoopStepAtRest(benchmark::State& state) {
+    RunningGame game;
+    game.PlayIntoTheMiddle();
+    theApp = game.app.get();
+    RunLoopStep();  // the window's own start-up messages
+    appActive = 1;
+    for (auto _ : state) {
+        if (!RunLoopStep().frameDrawn) state.SkipWithError("no frame drawn");
+    }
+    appActive = 0;
+    theApp = nullptr;
+}
+BENCHMARK(LoopStepAtRest)->Unit(benchmark::kMicrosecond);
 
 // The frame update alone, without drawing: what the loop adds to the scene.
 void UpdateDrawingState(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "platform/video/Messages.h"
 
@@ -166,6 +167,37 @@ TEST_F(WindowRoutingTest, TheLoopHandlesWaitingMessagesThenEndsWithTheQuitCode) 
     PostQuitMessage(7);
     EXPECT_EQ(RunMainLoop(), 7);
     EXPECT_EQ(ui().hoverSquare, (BoardSquare{2, 3}));
+    appActive = 0;
+}
+
+TEST_F(WindowRoutingTest, OneLoopStepHandlesTheWaitingMessagesThenDrawsWhileActive) {
+    TakeQuitCode();
+    const Square square = FaceDownOfSide(app->game, +1);
+    const ScreenPoint point = SquarePoint(square.row, square.col);
+    const LParam at =
+        MakePointLParam(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y));
+    const std::size_t index = static_cast<std::size_t>(square.row * Cols + square.col);
+
+    appActive = 0;
+    PostMessage(window, MsgMouseMove, 0, at);
+    PostMessage(window, MsgLeftButtonUp, 0, at);
+    LoopStep step = RunLoopStep();
+    EXPECT_FALSE(step.quit);
+    EXPECT_FALSE(step.frameDrawn) << "an inactive window draws nothing";
+    EXPECT_EQ(app->history.Count(), 2) << "both messages were handled";
+    EXPECT_EQ(shown().cells[index], BoardViewFaceDown) << "no frame has shown the flip yet";
+
+    appActive = 1;
+    step = RunLoopStep();
+    EXPECT_FALSE(step.quit);
+    EXPECT_TRUE(step.frameDrawn);
+    EXPECT_EQ(shown().cells[index], KindOf(app->game.board[square.row][square.col]));
+
+    PostQuitMessage(5);
+    step = RunLoopStep();
+    EXPECT_TRUE(step.quit);
+    EXPECT_EQ(step.exitCode, 5);
+    EXPECT_FALSE(step.frameDrawn);
     appActive = 0;
 }
 

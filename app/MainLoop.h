@@ -1,0 +1,22 @@
+#pragma once
+
+// The main loop, as one step that a caller repeats: every waiting message is
+// handled, then one frame is drawn while the window is active. The desktop
+// loop repeats it and sleeps until a message comes whenever no frame was
+// drawn; a host that owns the loop (a browser page) calls it once per
+// animation frame.
+
+namespace kelvaro {
+
+struct LoopStep {
+    bool quit = false;  // a quit message was taken; exitCode holds its code
+    int exitCode = 0;
+    bool frameDrawn = false;
+};
+
+LoopStep RunLoopStep();
+
+// Steps until the game is quit; returns the quit code.
+int RunMainLoop();
+
+}  // namespace kelvaro
