@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 
 #include "ai/ComputerTurn.h"
 #include "game/Random.h"
@@ -67,6 +68,22 @@ void LoadPosition(const SavedPosition& position, Game& game) {
     game.cannonWeight = position.cannonWeight;
 }
 
+// An index below count from the generator's 32 bits, by multiplication with
+// rejection (Lemire's nearly divisionless method). Written out rather than
+// left to std::uniform_int_distribution, whose algorithm is the standard
+// library's own: the desktop and the WebAssembly builds must pick the same
+// action from the same seed.
+int UniformIndex(std::mt19937& rng, int count) {
+    const auto range = static_cast<std::uint32_t>(count);
+    auto draw = [&rng, range] { return static_cast<std::uint64_t>(rng()) * range; };
+    std::uint64_t product = draw();
+    if (static_cast<std::uint32_t>(product) < range) {
+        const std::uint32_t threshold = (0u - range) % range;
+        while (static_cast<std::uint32_t>(product) < threshold) product = draw();
+    }
+    return static_cast<int>(product >> 32);
+}
+
 bool PickRandomAction(const Game& game, std::mt19937& rng, PlayerAction& picked) {
     std::array<PlayerAction, kMaxActions> actions;
     int count = 0;
@@ -82,7 +99,7 @@ bool PickRandomAction(const Game& game, std::mt19937& rng, PlayerAction& picked)
         }
     }
     if (count == 0) return false;
-    picked = actions[std::uniform_int_distribution<int>(0, count - 1)(rng)];
+    picked = actions[UniformIndex(rng, count)];
     return true;
 }
 

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs, on Debian 12, every package the build, the game and the tests
 # need. Only missing packages are installed; running it again does nothing.
+# With --web also what the web version needs: Emscripten to build it, and
+# Chromium driven by Selenium to test it.
 set -eu
 
 PACKAGES="
@@ -10,6 +12,9 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps
 "
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES="$PACKAGES emscripten chromium chromium-driver python3-selenium"
+fi
 
 missing=""
 for pkg in $PACKAGES; do
