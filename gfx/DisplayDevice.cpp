@@ -14,29 +14,29 @@ DisplayDevice::~DisplayDevice() {
 }
 
 void DisplayDevice::OpenDisplay() {
-    if (OpenScreen(window, screenWidth, screenHeight, screen) != ScreenOk) {
+    if (OpenScreen(window, screenWidth, screenHeight, screen) != PlatformOk) {
         ReportOpenFailure();
         return;
     }
     backBuffer = screen->BackBuffer();
 }
 
-ScreenResult DisplayDevice::Present() {
-    if (screen == nullptr) return ScreenErrNoExclusiveMode;  // a failed device shows nothing
+PlatformResult DisplayDevice::Present() {
+    if (screen == nullptr) return PlatformError::NoScreen;  // a failed device shows nothing
     const SurfacePtr& front = screen->Front();
     const ScreenRect whole{0, 0, screenWidth, screenHeight};
     for (;;) {
-        const ScreenResult result = front->Blit(0, 0, backBuffer, &whole, BlitKey::Ignore);
-        if (result == ScreenErrSurfaceLost) {
+        const PlatformResult result = front->Blit(0, 0, backBuffer, &whole, BlitKey::Ignore);
+        if (result == PlatformError::SurfaceLost) {
             // The restored back buffer is shown as it is; the next frame
             // redraws everything.
-            const ScreenResult frontRestored = front->Restore();
-            if (frontRestored != ScreenOk) return frontRestored;
-            const ScreenResult backRestored = backBuffer->Restore();
-            if (backRestored != ScreenOk) return backRestored;
+            const PlatformResult frontRestored = front->Restore();
+            if (frontRestored != PlatformOk) return frontRestored;
+            const PlatformResult backRestored = backBuffer->Restore();
+            if (backRestored != PlatformOk) return backRestored;
             continue;
         }
-        if (result == ScreenErrWasStillDrawing) continue;
+        if (result == PlatformError::Busy) continue;
         return result;
     }
 }

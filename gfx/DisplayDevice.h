@@ -31,7 +31,7 @@ class DisplayDevice {
     void OpenDisplay();
     // Copies the whole back buffer to the screen, restoring lost surfaces and
     // retrying while the screen is busy. The last screen result.
-    ScreenResult Present();
+    PlatformResult Present();
     // Gives up the back buffer and the screen.
     void CloseDisplay();
     // CloseDisplay, the message box saying why the screen could not be

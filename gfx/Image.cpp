@@ -47,7 +47,7 @@ bool Image::LoadFromMemory(const ScreenPtr& screen, const void* bytes, std::size
 bool Image::LoadFromBitmap(const ScreenPtr& screen, const Bitmap& bitmap) {
     // A display device whose screen could not be opened makes no surfaces.
     if (screen == nullptr) return false;
-    if (screen->CreateSurface(bitmap.width, bitmap.height, surface) != ScreenOk) return false;
+    if (screen->CreateSurface(bitmap.width, bitmap.height, surface) != PlatformOk) return false;
     CopyBitmap(surface, &bitmap, 0, 0, 0, 0);
     if (colorKey != NoColorKey) ApplyColorKey(surface);
     return true;
@@ -68,12 +68,12 @@ bool Image::Blit(const SurfacePtr& target, std::int32_t x, std::int32_t y) const
     if (left < INT32_MIN || left > INT32_MAX || top > INT32_MAX) return false;
     const BlitKey key = colorKey != NoColorKey ? BlitKey::Use : BlitKey::Ignore;
     return target->Blit(static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), surface,
-                        &source, key) == ScreenOk;
+                        &source, key) == PlatformOk;
 }
 
-ScreenResult Image::CopyBitmap(const SurfacePtr& target, const Bitmap* bitmap, std::int32_t x,
-                               std::int32_t y, std::int32_t dx, std::int32_t dy) {
-    if (bitmap == nullptr || target == nullptr) return ScreenErrFailed;
+PlatformResult Image::CopyBitmap(const SurfacePtr& target, const Bitmap* bitmap, std::int32_t x,
+                                 std::int32_t y, std::int32_t dx, std::int32_t dy) {
+    if (bitmap == nullptr || target == nullptr) return PlatformError::SystemRefused;
     target->Restore();
     if (dx == 0) dx = bitmap->width;
     if (dy == 0) dy = bitmap->height;
@@ -84,14 +84,14 @@ std::uint32_t Image::MatchColor(const SurfacePtr& target, ColorRef color) {
     std::uint32_t result = ColorInvalid;
     ColorRef remembered = 0;
     // Let the surface turn the colour into its own pixel value.
-    const bool wrote = color != ColorInvalid && target->ReadPixel(0, 0, remembered) == ScreenOk &&
-                       target->WritePixel(0, 0, color) == ScreenOk;
+    const bool wrote = color != ColorInvalid && target->ReadPixel(0, 0, remembered) == PlatformOk &&
+                       target->WritePixel(0, 0, color) == PlatformOk;
     LockedSurface locked;
-    ScreenResult lockResult;
+    PlatformResult lockResult;
     do {
         lockResult = target->Lock(nullptr, locked);
-    } while (lockResult == ScreenErrWasStillDrawing);
-    if (lockResult == ScreenOk) {
+    } while (lockResult == PlatformError::Busy);
+    if (lockResult == PlatformOk) {
         // Read the first pixel's bytes only: a whole 32-bit word would run past
         // the end of a surface one 16-bit pixel in size.
         const auto bytes = static_cast<std::size_t>(std::clamp(locked.bitCount / 8, 1, 4));
@@ -106,7 +106,7 @@ std::uint32_t Image::MatchColor(const SurfacePtr& target, ColorRef color) {
     return result;
 }
 
-ScreenResult Image::ApplyColorKey(const SurfacePtr& target) const {
+PlatformResult Image::ApplyColorKey(const SurfacePtr& target) const {
     const std::uint32_t value = MatchColor(target, colorKey);
     return target->SetColorKey(ColorKey{value, value});
 }

@@ -38,16 +38,16 @@ class Image {
     bool Blit(const SurfacePtr& target, std::int32_t x, std::int32_t y) const;
 
     // Copies bitmap rectangle (x, y, dx, dy) onto the whole surface; dx or dy
-    // 0 stands for the bitmap's width or height. ScreenErrFailed without a
+    // 0 stands for the bitmap's width or height. PlatformError::SystemRefused without a
     // bitmap or a surface.
-    static ScreenResult CopyBitmap(const SurfacePtr& target, const Bitmap* bitmap, std::int32_t x,
-                                   std::int32_t y, std::int32_t dx, std::int32_t dy);
+    static PlatformResult CopyBitmap(const SurfacePtr& target, const Bitmap* bitmap, std::int32_t x,
+                                     std::int32_t y, std::int32_t dx, std::int32_t dy);
     // The surface's own pixel value for a colour, found by writing the colour
     // into the first pixel and reading it back; ColorInvalid when the surface
     // cannot be locked.
     static std::uint32_t MatchColor(const SurfacePtr& target, ColorRef color);
     // Gives the surface colorKey as its transparent colour.
-    ScreenResult ApplyColorKey(const SurfacePtr& target) const;
+    PlatformResult ApplyColorKey(const SurfacePtr& target) const;
 
     bool IsEmpty() const { return surface == nullptr; }
     const SurfacePtr& GetSurface() const { return surface; }

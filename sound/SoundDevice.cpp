@@ -4,12 +4,11 @@
 #include <cstring>
 #include <thread>
 
-#include "sound/SoundResult.h"
+#include "platform/PlatformResult.h"
 
 namespace kelvaro {
 
 using platform::AudioBuffer;
-using platform::AudioOk;
 
 namespace {
 
@@ -25,23 +24,24 @@ constexpr std::chrono::milliseconds RestorePause{10};
 }  // namespace
 
 SoundDevice::SoundDevice() {
-    available = InitDirectSound() == S_OK ? 1 : 0;
+    OpenAudio();
 }
 
-std::int32_t SoundDevice::InitDirectSound() {
+PlatformResult SoundDevice::OpenAudio() {
     device.reset();
-    const std::int32_t result = platform::AudioDevice::Open(PrimaryFormat, device);
+    const PlatformResult result = platform::AudioDevice::Open(PrimaryFormat, device);
     // Keeps `available` true to the device even when called again later.
-    available = result == S_OK ? 1 : 0;
+    available = result.ok();
     return result;
 }
 
-std::int32_t SoundDevice::FillBuffer(AudioBuffer& buffer, const std::uint8_t* data,
-                                     std::uint32_t count) {
-    if (const std::int32_t result = RestoreBuffer(&buffer); result != S_OK) return result;
+PlatformResult SoundDevice::FillBuffer(AudioBuffer& buffer, const std::uint8_t* data,
+                                       std::uint32_t count) {
+    if (const PlatformResult result = RestoreBuffer(&buffer); result != PlatformOk) return result;
     void* region = nullptr;
     std::uint32_t regionBytes = 0;
-    if (const std::int32_t result = buffer.Lock(0, count, region, regionBytes); result != AudioOk) {
+    if (const PlatformResult result = buffer.Lock(0, count, region, regionBytes);
+        result != PlatformOk) {
         return result;
     }
     // A new buffer locked whole from its start gives one region of count bytes.
@@ -49,47 +49,49 @@ std::int32_t SoundDevice::FillBuffer(AudioBuffer& buffer, const std::uint8_t* da
     return buffer.Unlock(region, regionBytes);
 }
 
-std::int32_t SoundDevice::CreateBufferFromData(std::unique_ptr<AudioBuffer>& slot,
-                                               const FormatBlock& format, const std::uint8_t* data,
-                                               std::uint32_t count) {
-    if (available == 0) return SoundUnavailable;
+PlatformResult SoundDevice::CreateBufferFromData(std::unique_ptr<AudioBuffer>& slot,
+                                                 const FormatBlock& format,
+                                                 const std::uint8_t* data, std::uint32_t count) {
+    if (!available) return PlatformError::NoAudioDevice;
     slot.reset();
-    std::int32_t result = device->CreateBuffer(format.Samples(), count, slot);
-    if (result == AudioOk) result = FillBuffer(*slot, data, count);
+    PlatformResult result = device->CreateBuffer(format.Samples(), count, slot);
+    if (result == PlatformOk) result = FillBuffer(*slot, data, count);
     // A buffer that could not be filled would only play silence.
-    if (result != AudioOk) slot.reset();
+    if (result != PlatformOk) slot.reset();
     return result;
 }
 
-std::int32_t SoundDevice::RestoreBuffer(AudioBuffer* buffer) {
-    if (available == 0) return SoundUnavailable;
-    if (buffer == nullptr) return S_OK;
+PlatformResult SoundDevice::RestoreBuffer(AudioBuffer* buffer) {
+    if (!available) return PlatformError::NoAudioDevice;
+    if (buffer == nullptr) return PlatformOk;
     std::uint32_t status = 0;
-    if (const std::int32_t result = buffer->GetStatus(status); result != AudioOk) return result;
-    if ((status & platform::StatusLost) == 0) return S_OK;
-    std::int32_t result = platform::AudioBufferLost;
+    if (const PlatformResult result = buffer->GetStatus(status); result != PlatformOk)
+        return result;
+    if ((status & platform::StatusLost) == 0) return PlatformOk;
+    PlatformResult result = PlatformError::AudioLost;
     for (int pass = 0; pass < MaxRestorePasses; ++pass) {
-        if (buffer->Restore() == platform::AudioBufferLost)
+        if (buffer->Restore() == PlatformError::AudioLost)
             std::this_thread::sleep_for(RestorePause);
         result = buffer->Restore();
-        if (result == AudioOk) return S_OK;
+        if (result == PlatformOk) return PlatformOk;
     }
     return result;
 }
 
-std::int32_t SoundDevice::PlayBuffer(AudioBuffer* buffer, bool loop) {
-    if (available == 0) return SoundUnavailable;
-    if (buffer == nullptr) return E_FAIL;
+PlatformResult SoundDevice::PlayBuffer(AudioBuffer* buffer, bool loop) {
+    if (!available) return PlatformError::NoAudioDevice;
+    if (buffer == nullptr) return PlatformError::InvalidArgument;
     std::uint32_t status = 0;
-    if (const std::int32_t result = buffer->GetStatus(status); result != AudioOk) return result;
+    if (const PlatformResult result = buffer->GetStatus(status); result != PlatformOk)
+        return result;
     if ((status & platform::StatusPlaying) != 0) return buffer->SetPosition(0);
     return buffer->Play(loop);
 }
 
 bool SoundDevice::IsPlaying(AudioBuffer* buffer) {
-    if (available == 0 || buffer == nullptr) return false;
+    if (!available || buffer == nullptr) return false;
     std::uint32_t status = 0;
-    return buffer->GetStatus(status) == AudioOk && (status & platform::StatusPlaying) != 0;
+    return buffer->GetStatus(status) == PlatformOk && (status & platform::StatusPlaying) != 0;
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,6 @@
 #include "sound/SoundSet.h"
 
-#include "sound/SoundResult.h"
+#include "platform/PlatformResult.h"
 #include "sound/WaveFile.h"
 
 namespace kelvaro {
@@ -13,20 +13,20 @@ SoundSet::SoundSet() {
 }
 
 void SoundSet::LoadEffects() {
-    if (available == 0) return;
+    if (!available) return;
     for (int index = 0; index < EffectCount; ++index) {
         effects[index].reset();
         WaveFile reader;
         std::unique_ptr<std::uint8_t[]> data;
         std::uint32_t count = 0;
-        if (reader.LoadAll(kEffectPaths[index], data, count) == S_OK) {
+        if (reader.LoadAll(kEffectPaths[index], data, count) == PlatformOk) {
             CreateBufferFromData(effects[index], reader.format, data.get(), count);
         }
     }
 }
 
 void SoundSet::PlayEffect(int index, bool loop) {
-    if (index < 0 || index >= EffectCount || available == 0 || enabled != 1) return;
+    if (index < 0 || index >= EffectCount || !available || !enabled) return;
     platform::AudioBuffer* effect = effects[index].get();
     if (!IsPlaying(effect)) PlayBuffer(effect, loop);
 }

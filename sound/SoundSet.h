@@ -33,7 +33,7 @@ class SoundSet : public SoundDevice {
     // reported; sound never stops the game.
     void PlayEffect(int index, bool loop = false);
 
-    std::int32_t enabled = 1;  // effects play only while 1
+    bool enabled = true;  // effects play only while true
     std::array<std::unique_ptr<platform::AudioBuffer>, EffectCount> effects;  // null: silent
 };
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "sound/SoundResult.h"
+#include "platform/PlatformResult.h"
 
 namespace kelvaro {
 
 using platform::ChunkInfo;
 using platform::DescendMode;
 using platform::RiffFile;
-using platform::RiffOk;
 
 namespace {
 
@@ -43,58 +42,59 @@ bool CopyFormat(RiffFile& file, const ChunkInfo& formatChunk, FormatBlock& forma
     std::memcpy(format.Bytes(), pcmFields, sizeof pcmFields);
     format.SetExtraSize(extra);
     return file.Read(format.Bytes() + FormatBlock::HeadBytes, extra) == extra &&
-           file.Ascend(formatChunk) == RiffOk;
+           file.Ascend(formatChunk) == PlatformOk;
 }
 
 }  // namespace
 
-std::int32_t ReadFormat(RiffFile& file, ChunkInfo& riffChunk, FormatBlock& format) {
+PlatformResult ReadFormat(RiffFile& file, ChunkInfo& riffChunk, FormatBlock& format) {
     format.Free();
-    if (file.Descend(riffChunk, nullptr, DescendMode::Next) != RiffOk ||
+    if (file.Descend(riffChunk, nullptr, DescendMode::Next) != PlatformOk ||
         riffChunk.id != platform::RiffId || riffChunk.formType != WaveFormType) {
-        return E_FAIL;
+        return PlatformError::BadFile;
     }
     ChunkInfo formatChunk;
     formatChunk.id = FormatChunkId;
-    if (file.Descend(formatChunk, &riffChunk, DescendMode::FindChunk) != RiffOk ||
+    if (file.Descend(formatChunk, &riffChunk, DescendMode::FindChunk) != PlatformOk ||
         formatChunk.size < FormatBlock::PcmFieldBytes) {
-        return E_FAIL;
+        return PlatformError::BadFile;
     }
     // A format chunk claiming more than the file holds is damaged.
-    if (formatChunk.size > file.Size() - formatChunk.dataOffset) return E_FAIL;
+    if (formatChunk.size > file.Size() - formatChunk.dataOffset) return PlatformError::BadFile;
     if (!CopyFormat(file, formatChunk, format)) {
         format.Free();
-        return E_FAIL;
+        return PlatformError::BadFile;
     }
-    return S_OK;
+    return PlatformOk;
 }
 
-std::int32_t AdoptWave(std::unique_ptr<RiffFile> opened, std::unique_ptr<RiffFile>& file,
-                       FormatBlock& format, ChunkInfo& riffChunk) {
-    if (!opened) return E_FAIL;
-    if (const std::int32_t result = ReadFormat(*opened, riffChunk, format); result != S_OK) {
+PlatformResult AdoptWave(std::unique_ptr<RiffFile> opened, std::unique_ptr<RiffFile>& file,
+                         FormatBlock& format, ChunkInfo& riffChunk) {
+    if (!opened) return PlatformError::BadFile;
+    if (const PlatformResult result = ReadFormat(*opened, riffChunk, format);
+        result != PlatformOk) {
         return result;  // the file closes as opened goes
     }
     file = std::move(opened);
-    return S_OK;
+    return PlatformOk;
 }
 
-std::int32_t OpenWave(const char* path, std::unique_ptr<RiffFile>& file, FormatBlock& format,
-                      ChunkInfo& riffChunk) {
+PlatformResult OpenWave(const char* path, std::unique_ptr<RiffFile>& file, FormatBlock& format,
+                        ChunkInfo& riffChunk) {
     return AdoptWave(RiffFile::Open(path), file, format, riffChunk);
 }
 
-std::int32_t ReadData(RiffFile& file, std::uint32_t count, std::uint8_t* destination,
-                      ChunkInfo& dataChunk, std::uint32_t& bytesRead) {
+PlatformResult ReadData(RiffFile& file, std::uint32_t count, std::uint8_t* destination,
+                        ChunkInfo& dataChunk, std::uint32_t& bytesRead) {
     bytesRead = 0;
     platform::BufferInfo info;
-    if (file.GetInfo(info) != RiffOk) return E_FAIL;
+    if (file.GetInfo(info) != PlatformOk) return PlatformError::BadFile;
     const std::uint32_t wanted = std::min(count, dataChunk.size);
     dataChunk.size -= wanted;
     for (std::uint32_t copied = 0; copied < wanted;) {
         if (info.next == info.endRead &&
-            (file.Advance(info) != RiffOk || info.next == info.endRead)) {
-            return E_FAIL;  // the file ends inside the chunk
+            (file.Advance(info) != PlatformOk || info.next == info.endRead)) {
+            return PlatformError::BadFile;  // the file ends inside the chunk
         }
         const auto run =
             std::min(static_cast<std::uint32_t>(info.endRead - info.next), wanted - copied);
@@ -102,9 +102,9 @@ std::int32_t ReadData(RiffFile& file, std::uint32_t count, std::uint8_t* destina
         info.next += run;
         copied += run;
     }
-    if (file.SetInfo(info) != RiffOk) return E_FAIL;
+    if (file.SetInfo(info) != PlatformOk) return PlatformError::BadFile;
     bytesRead = wanted;
-    return S_OK;
+    return PlatformOk;
 }
 
 }  // namespace kelvaro

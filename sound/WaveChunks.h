@@ -16,24 +16,24 @@ constexpr std::uint32_t FormatChunkId = platform::FourCc('f', 'm', 't', ' ');
 constexpr std::uint32_t DataChunkId = platform::FourCc('d', 'a', 't', 'a');
 
 // Checks that the file starts with a "RIFF" chunk of form type "WAVE" and
-// copies its "fmt " chunk into format. S_OK or E_FAIL; format is empty on
-// failure.
-std::int32_t ReadFormat(platform::RiffFile& file, platform::ChunkInfo& riffChunk,
-                        FormatBlock& format);
+// copies its "fmt " chunk into format. PlatformError::BadFile when it is not
+// such a file; format is then empty.
+PlatformResult ReadFormat(platform::RiffFile& file, platform::ChunkInfo& riffChunk,
+                          FormatBlock& format);
 
 // Opens the path and reads its format; file is only set on success.
-std::int32_t OpenWave(const char* path, std::unique_ptr<platform::RiffFile>& file,
-                      FormatBlock& format, platform::ChunkInfo& riffChunk);
+PlatformResult OpenWave(const char* path, std::unique_ptr<platform::RiffFile>& file,
+                        FormatBlock& format, platform::ChunkInfo& riffChunk);
 // The same over a file that is already open (null when opening failed).
-std::int32_t AdoptWave(std::unique_ptr<platform::RiffFile> opened,
-                       std::unique_ptr<platform::RiffFile>& file, FormatBlock& format,
-                       platform::ChunkInfo& riffChunk);
+PlatformResult AdoptWave(std::unique_ptr<platform::RiffFile> opened,
+                         std::unique_ptr<platform::RiffFile>& file, FormatBlock& format,
+                         platform::ChunkInfo& riffChunk);
 
 // Copies up to count bytes of the data chunk from the file's current
 // position, straight out of its read buffer. dataChunk.size counts the bytes
 // still unread, so repeated reads continue and stop at the chunk's end.
-// E_FAIL (bytesRead 0) when the file ends first.
-std::int32_t ReadData(platform::RiffFile& file, std::uint32_t count, std::uint8_t* destination,
-                      platform::ChunkInfo& dataChunk, std::uint32_t& bytesRead);
+// PlatformError::BadFile (bytesRead 0) when the file ends first.
+PlatformResult ReadData(platform::RiffFile& file, std::uint32_t count, std::uint8_t* destination,
+                        platform::ChunkInfo& dataChunk, std::uint32_t& bytesRead);
 
 }  // namespace kelvaro

@@ -10,7 +10,9 @@
 namespace kelvaro {
 
 // Reads one RIFF WAVE file: its format and the bytes of its data chunk.
-// One reader per file; results are S_OK, E_FAIL or E_OUTOFMEMORY.
+// One reader per file. A failure is PlatformError::BadFile (missing,
+// unreadable, not a RIFF WAVE file, or a data chunk longer than the file) or
+// PlatformError::OutOfMemory.
 class WaveFile {
   public:
     WaveFile() = default;
@@ -21,22 +23,22 @@ class WaveFile {
     // Opens the file and positions it at the start of its data. A failure
     // leaves no file open and format empty. Opening again closes the file
     // opened before.
-    std::int32_t Open(const char* path);
+    PlatformResult Open(const char* path);
     // The same over a copy of a file held in memory.
-    std::int32_t OpenMemory(const void* bytes, std::size_t size);
+    PlatformResult OpenMemory(const void* bytes, std::size_t size);
     // Back to the start of the data chunk, with its whole size unread.
-    std::int32_t SeekData();
+    PlatformResult SeekData();
     // Reads on from where the last read stopped, at most to the chunk's end.
-    std::int32_t Read(std::uint32_t count, std::uint8_t* destination, std::uint32_t& bytesRead);
+    PlatformResult Read(std::uint32_t count, std::uint8_t* destination, std::uint32_t& bytesRead);
     // Reads the whole data chunk into a new buffer owned by the caller; count
     // is the bytes read. A chunk claiming more bytes than the file holds
     // after its header is refused before anything is allocated.
-    std::int32_t LoadAll(const char* path, std::unique_ptr<std::uint8_t[]>& data,
-                         std::uint32_t& count);
-    std::int32_t LoadAllMemory(const void* bytes, std::size_t size,
-                               std::unique_ptr<std::uint8_t[]>& data, std::uint32_t& count);
+    PlatformResult LoadAll(const char* path, std::unique_ptr<std::uint8_t[]>& data,
+                           std::uint32_t& count);
+    PlatformResult LoadAllMemory(const void* bytes, std::size_t size,
+                                 std::unique_ptr<std::uint8_t[]>& data, std::uint32_t& count);
     // Closes the file; the format stays until the reader goes or opens again.
-    std::int32_t Close();
+    PlatformResult Close();
 
     FormatBlock format;                        // empty when no file has been read
     std::unique_ptr<platform::RiffFile> file;  // null when none is open
@@ -44,9 +46,9 @@ class WaveFile {
     platform::ChunkInfo riffChunk;
 
   private:
-    std::int32_t Adopt(std::unique_ptr<platform::RiffFile> opened);
-    std::int32_t LoadOpened(std::int32_t opened, std::unique_ptr<std::uint8_t[]>& data,
-                            std::uint32_t& count);
+    PlatformResult Adopt(std::unique_ptr<platform::RiffFile> opened);
+    PlatformResult LoadOpened(PlatformResult opened, std::unique_ptr<std::uint8_t[]>& data,
+                              std::uint32_t& count);
 };
 
 }  // namespace kelvaro

@@ -100,7 +100,7 @@ void BM_DrawSceneAndPresent(benchmark::State& state) {
     if (display.GetBackBuffer() == nullptr) state.SkipWithError("no screen");
     for (auto _ : state) {
         frame.Draw();
-        if (display.Present() != ScreenOk) state.SkipWithError("present failed");
+        if (display.Present() != PlatformOk) state.SkipWithError("present failed");
     }
 }
 BENCHMARK(BM_DrawSceneAndPresent)->Unit(benchmark::kMicrosecond);

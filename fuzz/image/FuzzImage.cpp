@@ -25,8 +25,8 @@ const Target& GetTarget() {
     static const Target target = [] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         Target made;
-        if (kelvaro::OpenOffscreenScreen(made.screen) != kelvaro::ScreenOk) std::abort();
-        if (made.screen->CreateSurface(64, 64, made.surface) != kelvaro::ScreenOk) std::abort();
+        if (kelvaro::OpenOffscreenScreen(made.screen) != kelvaro::PlatformOk) std::abort();
+        if (made.screen->CreateSurface(64, 64, made.surface) != kelvaro::PlatformOk) std::abort();
         return made;
     }();
     return target;

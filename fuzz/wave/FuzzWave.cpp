@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/PlatformResult.h"
 #include "platform/audio/SampleConvert.h"
-#include "sound/SoundResult.h"
 #include "sound/WaveFile.h"
 
 namespace {
 
-using kelvaro::S_OK;
+using kelvaro::PlatformOk;
 using kelvaro::WaveFile;
 
 constexpr kelvaro::platform::SampleFormat kDeviceFormat{kelvaro::platform::FormatTagPcm, 2, 22050,
@@ -27,7 +27,7 @@ void LoadWhole(const std::uint8_t* bytes, std::size_t size) {
     WaveFile reader;
     std::unique_ptr<std::uint8_t[]> data;
     std::uint32_t count = 0;
-    if (reader.LoadAllMemory(bytes, size, data, count) != S_OK) {
+    if (reader.LoadAllMemory(bytes, size, data, count) != PlatformOk) {
         Check(count == 0);
         return;
     }
@@ -46,11 +46,11 @@ void LoadWhole(const std::uint8_t* bytes, std::size_t size) {
 
 void ReadInPieces(const std::uint8_t* bytes, std::size_t size) {
     WaveFile reader;
-    if (reader.OpenMemory(bytes, size) != S_OK) return;
+    if (reader.OpenMemory(bytes, size) != PlatformOk) return;
     std::uint8_t piece[97];
     std::uint64_t total = 0;
     std::uint32_t got = 0;
-    while (reader.Read(sizeof piece, piece, got) == S_OK && got > 0) total += got;
+    while (reader.Read(sizeof piece, piece, got) == PlatformOk && got > 0) total += got;
     Check(total <= size);
 }
 

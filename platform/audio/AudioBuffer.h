@@ -24,21 +24,21 @@ class AudioBuffer {
     // Lock hands out bytes [offset, offset + bytes) of the buffer to write
     // in its own format; Unlock with the same region converts the whole
     // buffer to the device's layout, which is what plays from then on.
-    AudioResult Lock(std::uint32_t offset, std::uint32_t bytes, void*& region,
-                     std::uint32_t& regionBytes);
-    AudioResult Unlock(const void* region, std::uint32_t bytes);
+    PlatformResult Lock(std::uint32_t offset, std::uint32_t bytes, void*& region,
+                        std::uint32_t& regionBytes);
+    PlatformResult Unlock(const void* region, std::uint32_t bytes);
 
     // StatusPlaying, StatusLooping and StatusLost bits.
-    AudioResult GetStatus(std::uint32_t& status) const;
+    PlatformResult GetStatus(std::uint32_t& status) const;
     // Starts from the current position; a one-shot buffer stops at its end
     // and returns to its start.
-    AudioResult Play(bool loop);
-    AudioResult Stop();
+    PlatformResult Play(bool loop);
+    PlatformResult Stop();
     // Position as a byte offset into the buffer's own format.
-    AudioResult SetPosition(std::uint32_t byteOffset);
-    AudioResult GetPosition(std::uint32_t& byteOffset) const;
+    PlatformResult SetPosition(std::uint32_t byteOffset);
+    PlatformResult GetPosition(std::uint32_t& byteOffset) const;
     // Brings a lost buffer back by reopening the device; its samples are kept.
-    AudioResult Restore();
+    PlatformResult Restore();
 
   private:
     friend class AudioDevice;

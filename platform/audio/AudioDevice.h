@@ -16,10 +16,10 @@ class DeviceCore;
 class AudioDevice {
   public:
     // Starts the audio driver and opens the default output device with
-    // exactly the `primary` layout (16-bit PCM). AudioNoDriver,
-    // AudioNoDevice or AudioFormatRefused when that cannot be had; device is
-    // only set on success.
-    static AudioResult Open(const SampleFormat& primary, std::unique_ptr<AudioDevice>& device);
+    // exactly the `primary` layout (16-bit PCM). PlatformError::NoAudioDriver,
+    // PlatformError::NoAudioDevice or PlatformError::FormatRefused when that cannot be had; device
+    // is only set on success.
+    static PlatformResult Open(const SampleFormat& primary, std::unique_ptr<AudioDevice>& device);
 
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -28,20 +28,17 @@ class AudioDevice {
     // A silent, stopped buffer of `bytes` bytes in `format`; the samples
     // written into it through Lock and Unlock are converted to the device's
     // layout at Unlock. buffer is only set on success.
-    AudioResult CreateBuffer(const SampleFormat& format, std::uint32_t bytes,
-                             std::unique_ptr<AudioBuffer>& buffer);
+    PlatformResult CreateBuffer(const SampleFormat& format, std::uint32_t bytes,
+                                std::unique_ptr<AudioBuffer>& buffer);
 
     const SampleFormat& Format() const;
 
-    // Test hooks. A held device stops pulling sound on its own, so that a
-    // test decides when mixing happens (RenderForTest) and sees exactly what
-    // would have been played. LoseForTest closes the output as if the
-    // hardware had gone: buffers report StatusLost until restored.
-    void HoldForTest(bool held);
-    void RenderForTest(std::span<std::int16_t> out);
-    void LoseForTest();
-
   private:
+    // The test library's hooks (platform/audio/testing/AudioTestHooks.h).
+    friend void HoldAudioDevice(AudioDevice& device, bool held);
+    friend void RenderAudioDevice(AudioDevice& device, std::span<std::int16_t> out);
+    friend void LoseAudioDevice(AudioDevice& device);
+
     explicit AudioDevice(std::shared_ptr<DeviceCore> core);
 
     // Shared with the buffers, so a buffer outliving the device stays safe.

@@ -1,7 +1,9 @@
 #pragma once
 
-// Test hooks that make chosen steps of the sound layer fail, so that the
-// failure paths of its callers can be reached on any machine.
+// The points where the sound layer can be made to fail. The game never sets
+// a fault hook, so every step runs as it is; the test library
+// (platform/audio/testing) sets one to reach the failure paths of the callers
+// on any machine.
 
 namespace kelvaro::platform {
 
@@ -19,10 +21,11 @@ enum class AudioStep {
     Count
 };
 
-// The next `times` calls of the step fail with the step's failure code.
-void FailAudioStep(AudioStep step, int times = 1);
-void ClearAudioFaults();
-// True (and one fewer pending failure) when the step is to fail now.
+// Answers true when `step` is to fail now (with the step's failure code).
+using AudioFaultHook = bool (*)(AudioStep step);
+void SetAudioFaultHook(AudioFaultHook hook);
+
+// True when the hook makes `step` fail now.
 bool TakeAudioFault(AudioStep step);
 
 }  // namespace kelvaro::platform

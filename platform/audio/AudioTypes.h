@@ -2,26 +2,12 @@
 
 #include <cstdint>
 
-// Result codes, sample layouts and buffer status bits of the sound layer.
+#include "platform/PlatformResult.h"
+
+// Sample layouts and buffer status bits of the sound layer; its calls answer
+// a PlatformResult.
 
 namespace kelvaro::platform {
-
-// 0 on success; failures are negative 32-bit codes of the layer's own.
-using AudioResult = std::int32_t;
-
-constexpr AudioResult AudioOk = 0;
-constexpr AudioResult AudioNoDriver =
-    static_cast<AudioResult>(0x80AD0001);  // no audio driver starts
-constexpr AudioResult AudioNoDevice =
-    static_cast<AudioResult>(0x80AD0002);  // the default device does not open
-constexpr AudioResult AudioFormatRefused =
-    static_cast<AudioResult>(0x80AD0003);  // device cannot give the format
-constexpr AudioResult AudioBadFormat =
-    static_cast<AudioResult>(0x80AD0004);  // samples that cannot be converted
-constexpr AudioResult AudioInvalidCall =
-    static_cast<AudioResult>(0x80AD0005);  // bad size, range or order of calls
-constexpr AudioResult AudioBufferLost =
-    static_cast<AudioResult>(0x80AD0006);  // the device went away
 
 // Sample layout tags as RIFF WAVE files store them.
 constexpr std::uint16_t FormatTagPcm = 1;

@@ -15,15 +15,15 @@ constexpr Uint16 CallbackFrames = 512;
 
 }  // namespace
 
-AudioResult DeviceCore::Open(const SampleFormat& primary) {
+PlatformResult DeviceCore::Open(const SampleFormat& primary) {
     if (TakeAudioFault(AudioStep::StartDriver) || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return AudioNoDriver;
+        return PlatformError::NoAudioDriver;
     }
     driverStarted_ = true;
     // The mixer writes 16-bit samples, so that is the only output it asks for.
     if (!IsConvertible(primary) || primary.formatTag != FormatTagPcm ||
         primary.bitsPerSample != 16) {
-        return AudioFormatRefused;
+        return PlatformError::FormatRefused;
     }
     format_ = primary;
     wanted_ = SDL_AudioSpec{};
@@ -36,22 +36,22 @@ AudioResult DeviceCore::Open(const SampleFormat& primary) {
     return OpenOutput();
 }
 
-AudioResult DeviceCore::OpenOutput() {
-    if (TakeAudioFault(AudioStep::OpenDevice)) return AudioNoDevice;
+PlatformResult DeviceCore::OpenOutput() {
+    if (TakeAudioFault(AudioStep::OpenDevice)) return PlatformError::NoAudioDevice;
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to whatever the hardware runs at, and
     // a device that cannot be opened that way counts as refusing the format.
     id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted_, &obtained, 0);
-    if (id_ == 0) return AudioNoDevice;
+    if (id_ == 0) return PlatformError::NoAudioDevice;
     if (TakeAudioFault(AudioStep::CheckFormat) || obtained.freq != wanted_.freq ||
         obtained.format != wanted_.format || obtained.channels != wanted_.channels) {
         CloseOutput();
-        return AudioFormatRefused;
+        return PlatformError::FormatRefused;
     }
     // Scratch space for one callback's worth; the callback is not running yet.
     accumulator_.assign(static_cast<std::size_t>(obtained.samples) * obtained.channels, 0);
     if (!held_) SDL_PauseAudioDevice(id_, 0);
-    return AudioOk;
+    return PlatformOk;
 }
 
 void DeviceCore::CloseOutput() {
@@ -70,21 +70,12 @@ bool DeviceCore::IsLost() const {
     return closed_ || id_ == 0 || SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED;
 }
 
-AudioResult DeviceCore::Reopen() {
-    if (closed_) return AudioNoDevice;
-    if (!IsLost()) return AudioOk;
-    if (TakeAudioFault(AudioStep::Restore)) return AudioBufferLost;
+PlatformResult DeviceCore::Reopen() {
+    if (closed_) return PlatformError::NoAudioDevice;
+    if (!IsLost()) return PlatformOk;
+    if (TakeAudioFault(AudioStep::Restore)) return PlatformError::AudioLost;
     CloseOutput();
-    return OpenOutput() == AudioOk ? AudioOk : AudioBufferLost;
-}
-
-void DeviceCore::Hold(bool held) {
-    held_ = held;
-    if (id_ != 0) SDL_PauseAudioDevice(id_, held ? 1 : 0);
-}
-
-void DeviceCore::LoseForTest() {
-    CloseOutput();
+    return OpenOutput() == PlatformOk ? PlatformOk : PlatformError::AudioLost;
 }
 
 void DeviceCore::AddVoice(Voice* voice) {

@@ -23,15 +23,17 @@ class DeviceCore {
     DeviceCore& operator=(const DeviceCore&) = delete;
 
     // Starts the driver and opens the default device with exactly `primary`.
-    AudioResult Open(const SampleFormat& primary);
+    PlatformResult Open(const SampleFormat& primary);
     // Closes the device for good (its owner is gone).
     void Close();
     // The device went away (unplugged, lost for a test, or closed).
     bool IsLost() const;
     // Opens the default device again with the same format after a loss;
-    // AudioNoDevice once closed for good.
-    AudioResult Reopen();
-    // Test hooks: a held device leaves the mixing to RenderForTest.
+    // PlatformError::NoAudioDevice once closed for good.
+    PlatformResult Reopen();
+    // For the test library only, and defined there: a held device leaves
+    // the mixing to the test; a lost one has its output closed as if the
+    // hardware had gone.
     void Hold(bool held);
     void LoseForTest();
 
@@ -61,7 +63,7 @@ class DeviceCore {
 
   private:
     static void SDLCALL Callback(void* userdata, Uint8* stream, int length);
-    AudioResult OpenOutput();
+    PlatformResult OpenOutput();
     void CloseOutput();
 
     SDL_AudioDeviceID id_ = 0;

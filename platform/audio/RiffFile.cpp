@@ -132,54 +132,54 @@ bool RiffFile::ReadWord(std::uint32_t& word) {
     return true;
 }
 
-int RiffFile::Descend(ChunkInfo& chunk, const ChunkInfo* parent, DescendMode mode) {
+PlatformResult RiffFile::Descend(ChunkInfo& chunk, const ChunkInfo* parent, DescendMode mode) {
     // Offsets are 64-bit, so a size near 4 GiB can never wrap the search
     // back onto a chunk already passed.
     const std::int64_t limit = parent != nullptr ? PaddedEnd(*parent) : size_;
     for (;;) {
         ChunkInfo found;
-        if (Tell() + HeaderBytes > limit) return RiffChunkNotFound;
-        if (!ReadWord(found.id) || !ReadWord(found.size)) return RiffChunkNotFound;
+        if (Tell() + HeaderBytes > limit) return PlatformError::ChunkNotFound;
+        if (!ReadWord(found.id) || !ReadWord(found.size)) return PlatformError::ChunkNotFound;
         found.dataOffset = Tell();
         if ((found.id == RiffId || found.id == ListId) && !ReadWord(found.formType)) {
-            return RiffCannotRead;
+            return PlatformError::CannotRead;
         }
         if (Matches(found, chunk, mode)) {
             chunk = found;
-            return RiffOk;
+            return PlatformOk;
         }
-        if (Seek(PaddedEnd(found), SeekFrom::Start) < 0) return RiffCannotSeek;
+        if (Seek(PaddedEnd(found), SeekFrom::Start) < 0) return PlatformError::CannotSeek;
     }
 }
 
-int RiffFile::Ascend(const ChunkInfo& chunk) {
-    return Seek(PaddedEnd(chunk), SeekFrom::Start) < 0 ? RiffCannotSeek : RiffOk;
+PlatformResult RiffFile::Ascend(const ChunkInfo& chunk) {
+    return Seek(PaddedEnd(chunk), SeekFrom::Start) < 0 ? PlatformError::CannotSeek : PlatformOk;
 }
 
-int RiffFile::GetInfo(BufferInfo& info) const {
+PlatformResult RiffFile::GetInfo(BufferInfo& info) const {
     info.next = buffer_.get() + next_;
     info.endRead = buffer_.get() + end_;
-    return RiffOk;
+    return PlatformOk;
 }
 
-int RiffFile::AdoptPointer(const std::uint8_t* next) {
+PlatformResult RiffFile::AdoptPointer(const std::uint8_t* next) {
     // Compare as addresses so a stray pointer is refused without forming an
     // out-of-range pointer difference.
     const auto first = reinterpret_cast<std::uintptr_t>(buffer_.get());
     const auto at = reinterpret_cast<std::uintptr_t>(next);
-    if (at < first || at > first + end_) return RiffInvalidPointer;
+    if (at < first || at > first + end_) return PlatformError::InvalidPointer;
     next_ = static_cast<std::size_t>(at - first);
-    return RiffOk;
+    return PlatformOk;
 }
 
-int RiffFile::Advance(BufferInfo& info) {
-    if (const int result = AdoptPointer(info.next); result != RiffOk) return result;
+PlatformResult RiffFile::Advance(BufferInfo& info) {
+    if (const PlatformResult result = AdoptPointer(info.next); result != PlatformOk) return result;
     const bool read = Refill(Tell());
     GetInfo(info);
-    return read ? RiffOk : RiffCannotRead;
+    return read ? PlatformOk : PlatformError::CannotRead;
 }
 
-int RiffFile::SetInfo(const BufferInfo& info) {
+PlatformResult RiffFile::SetInfo(const BufferInfo& info) {
     return AdoptPointer(info.next);
 }
 

@@ -4,18 +4,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/PlatformResult.h"
+
 // Buffered, read-only access to RIFF files: chunk headers, descending into
 // and ascending out of chunks, plain reads and seeks, and direct access to
 // the read buffer for callers that copy bytes straight out of it.
 
 namespace kelvaro::platform {
-
-// Result codes of the RIFF calls: 0 on success.
-constexpr int RiffOk = 0;
-constexpr int RiffChunkNotFound = 1;   // no (matching) chunk before the end
-constexpr int RiffCannotRead = 2;      // the underlying read failed or ended early
-constexpr int RiffCannotSeek = 3;      // a position before the start of the file
-constexpr int RiffInvalidPointer = 4;  // a buffer pointer outside the read buffer
 
 // A four-character chunk identifier as it is stored: first character in the
 // lowest byte.
@@ -72,9 +67,9 @@ class RiffFile {
     // there for FindChunk and FindRiff) and leaves the position at the
     // chunk's data, or just behind the form type of a "RIFF" or "LIST" chunk.
     // With a parent the search stops at the parent's end.
-    int Descend(ChunkInfo& chunk, const ChunkInfo* parent, DescendMode mode);
+    PlatformResult Descend(ChunkInfo& chunk, const ChunkInfo* parent, DescendMode mode);
     // Moves to the end of the chunk (and its pad byte when the size is odd).
-    int Ascend(const ChunkInfo& chunk);
+    PlatformResult Ascend(const ChunkInfo& chunk);
 
     // Copies up to count bytes; the number copied, less at the end of the
     // file, or -1 when reading fails.
@@ -90,9 +85,9 @@ class RiffFile {
     // position reached and refills the buffer from there (at the end of the
     // file next equals endRead afterwards), SetInfo takes info.next as the
     // position reached without reading.
-    int GetInfo(BufferInfo& info) const;
-    int Advance(BufferInfo& info);
-    int SetInfo(const BufferInfo& info);
+    PlatformResult GetInfo(BufferInfo& info) const;
+    PlatformResult Advance(BufferInfo& info);
+    PlatformResult SetInfo(const BufferInfo& info);
 
     struct Source;  // where the bytes come from
 
@@ -102,7 +97,7 @@ class RiffFile {
     // false only when the underlying read fails.
     bool FillIfEmpty();
     bool Refill(std::int64_t position);
-    int AdoptPointer(const std::uint8_t* next);
+    PlatformResult AdoptPointer(const std::uint8_t* next);
     // Reads header fields at the current position.
     bool ReadWord(std::uint32_t& word);
 

@@ -90,47 +90,48 @@ Presenter::~Presenter() {
     if (handle_ != nullptr && window_ != nullptr) SetWindowPictureSize(handle_, 0, 0);
 }
 
-ScreenResult Presenter::Open(WindowHandle window, std::shared_ptr<Presenter>& out) {
+PlatformResult Presenter::Open(WindowHandle window, std::shared_ptr<Presenter>& out) {
     SDL_Window* native = NativeWindow(window);
-    if (native == nullptr) return ScreenErrInvalidParams;
+    if (native == nullptr) return PlatformError::InvalidArgument;
     std::shared_ptr<Presenter> presenter(new Presenter(window, native));
     presenter->renderer_ = SDL_CreateRenderer(native, -1, RendererFlags(SDL_RENDERER_ACCELERATED));
     if (presenter->renderer_ == nullptr) {
         presenter->renderer_ = SDL_CreateRenderer(native, -1, RendererFlags(SDL_RENDERER_SOFTWARE));
     }
-    if (presenter->renderer_ == nullptr) return ScreenErrFailed;
+    if (presenter->renderer_ == nullptr) return PlatformError::SystemRefused;
     out = std::move(presenter);
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Presenter::CreateTexture() {
+PlatformResult Presenter::CreateTexture() {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                  width_, height_);
-    if (texture_ == nullptr) return ScreenErrFailed;
+    if (texture_ == nullptr) return PlatformError::SystemRefused;
     textureGone_ = false;
     // A new texture holds nothing yet: the next frame uploads the whole
     // picture and shows it, and picks its scale mode.
     textureStale_ = true;
     repaintPending_ = true;
     outputWidth_ = outputHeight_ = 0;
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Presenter::SetMode(std::int32_t width, std::int32_t height) {
-    if (renderer_ == nullptr) return ScreenErrNoExclusiveMode;
-    if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) return ScreenErrUnsupportedMode;
+PlatformResult Presenter::SetMode(std::int32_t width, std::int32_t height) {
+    if (renderer_ == nullptr) return PlatformError::NoScreen;
+    if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0)
+        return PlatformError::UnsupportedMode;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     width_ = width;
     height_ = height;
     shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    const ScreenResult created = CreateTexture();
-    if (created != ScreenOk) {
+    const PlatformResult created = CreateTexture();
+    if (created != PlatformOk) {
         width_ = height_ = 0;
         return created;
     }
     SetWindowPictureSize(handle_, width, height);
-    return ScreenOk;
+    return PlatformOk;
 }
 
 void Presenter::Track(const SurfacePtr& front, const SurfacePtr& backBuffer) {
@@ -138,30 +139,30 @@ void Presenter::Track(const SurfacePtr& front, const SurfacePtr& backBuffer) {
     backBuffer_ = backBuffer;
 }
 
-ScreenResult Presenter::Show(std::int32_t x, std::int32_t y, const Pixel565* pixels,
-                             std::int32_t pitchPixels, std::int32_t width, std::int32_t height) {
-    if (renderer_ == nullptr) return ScreenErrNoExclusiveMode;
-    if (texture_ == nullptr || textureGone_) return ScreenErrSurfaceLost;
+PlatformResult Presenter::Show(std::int32_t x, std::int32_t y, const Pixel565* pixels,
+                               std::int32_t pitchPixels, std::int32_t width, std::int32_t height) {
+    if (renderer_ == nullptr) return PlatformError::NoScreen;
+    if (texture_ == nullptr || textureGone_) return PlatformError::SurfaceLost;
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > width_ - x || height > height_ - y) {
-        return ScreenErrInvalidRect;
+        return PlatformError::OutsideSurface;
     }
     const bool changed = KeepPixels(x, y, pixels, pitchPixels, width, height);
     if (!changed && !textureStale_ && !repaintPending_) {
         ++ScreenFrameCounter().skips;
         pacer_.AfterSkip();
-        return ScreenOk;
+        return PlatformOk;
     }
     if (textureStale_ || changed) {
-        const ScreenResult uploaded =
+        const PlatformResult uploaded =
             Upload(textureStale_ ? SDL_Rect{0, 0, width_, height_} : SDL_Rect{x, y, width, height});
-        if (uploaded != ScreenOk) return uploaded;
+        if (uploaded != PlatformOk) return uploaded;
     }
-    if (!Draw()) return ScreenErrFailed;
+    if (!Draw()) return PlatformError::SystemRefused;
     SDL_RendererInfo info{};
     const bool vsync =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     pacer_.AfterPresent(window_, vsync);
-    return ScreenOk;
+    return PlatformOk;
 }
 
 // The texture onto the whole window, with black bars beside a picture of
@@ -194,16 +195,16 @@ bool Presenter::KeepPixels(std::int32_t x, std::int32_t y, const Pixel565* pixel
     return changed;
 }
 
-ScreenResult Presenter::Upload(const SDL_Rect& area) {
+PlatformResult Presenter::Upload(const SDL_Rect& area) {
     const Pixel565* first = shown_.data() + static_cast<std::ptrdiff_t>(area.y) * width_ + area.x;
     const int pitchBytes = width_ * static_cast<int>(sizeof(Pixel565));
     if (SDL_UpdateTexture(texture_, &area, first, pitchBytes) != 0) {
         textureStale_ = true;  // shown_ has moved on; the texture must catch up in full
-        return ScreenErrFailed;
+        return PlatformError::SystemRefused;
     }
     textureStale_ = false;
     ++ScreenFrameCounter().uploads;
-    return ScreenOk;
+    return PlatformOk;
 }
 
 // Smooth scaling unless the picture fills the output by a whole factor (SDL
@@ -223,9 +224,9 @@ void Presenter::FollowOutputSize() {
     SDL_SetTextureScaleMode(texture_, wholeFactor ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
-ScreenResult Presenter::Restore() {
-    if (renderer_ == nullptr) return ScreenErrNoExclusiveMode;
-    if (!textureGone_) return ScreenOk;
+PlatformResult Presenter::Restore() {
+    if (renderer_ == nullptr) return PlatformError::NoScreen;
+    if (!textureGone_) return PlatformOk;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     return CreateTexture();

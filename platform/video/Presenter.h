@@ -38,12 +38,12 @@ class FramePacer {
 
 class Presenter {
   public:
-    static ScreenResult Open(WindowHandle window, std::shared_ptr<Presenter>& out);
+    static PlatformResult Open(WindowHandle window, std::shared_ptr<Presenter>& out);
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    ScreenResult SetMode(std::int32_t width, std::int32_t height);
+    PlatformResult SetMode(std::int32_t width, std::int32_t height);
     bool HasMode() const { return width_ > 0; }
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
@@ -53,11 +53,11 @@ class Presenter {
 
     // Puts `width` x `height` pixels at (x, y) of the screen picture and shows
     // the picture, unless it is what the screen already shows.
-    ScreenResult Show(std::int32_t x, std::int32_t y, const Pixel565* pixels,
-                      std::int32_t pitchPixels, std::int32_t width, std::int32_t height);
+    PlatformResult Show(std::int32_t x, std::int32_t y, const Pixel565* pixels,
+                        std::int32_t pitchPixels, std::int32_t width, std::int32_t height);
 
     // The texture back after a device reset; fails once the window is gone.
-    ScreenResult Restore();
+    PlatformResult Restore();
 
     // Every live presenter: mark its surfaces lost; forget a window that is
     // about to be destroyed; follow a change of the pacing switch; show the
@@ -76,10 +76,10 @@ class Presenter {
     explicit Presenter(WindowHandle window, SDL_Window* native);
     void MarkLost();
     void DropRenderer();
-    ScreenResult CreateTexture();
+    PlatformResult CreateTexture();
     bool KeepPixels(std::int32_t x, std::int32_t y, const Pixel565* pixels,
                     std::int32_t pitchPixels, std::int32_t width, std::int32_t height);
-    ScreenResult Upload(const SDL_Rect& area);
+    PlatformResult Upload(const SDL_Rect& area);
     void FollowOutputSize();
     bool Draw();
 

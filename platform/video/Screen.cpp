@@ -17,7 +17,7 @@ std::string& LastFailure() {
 // Notes why opening the screen failed: what could not be done, in the
 // player's words, and SDL's own reason (what its last failing call left in
 // its error text) in brackets.
-ScreenResult Failed(ScreenResult result, const char* what) {
+PlatformResult Failed(PlatformResult result, const char* what) {
     std::string reason = what;
     const char* sdlReason = SDL_GetError();
     if (sdlReason != nullptr && sdlReason[0] != '\0') {
@@ -49,35 +49,35 @@ bool SizeAllowed(std::int32_t width, std::int32_t height) {
 
 }  // namespace
 
-ScreenResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
-                        ScreenPtr& out) {
+PlatformResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
+                          ScreenPtr& out) {
     LastFailure().clear();
-    ScreenResult result = ScreenOk;
+    PlatformResult result = PlatformOk;
     if (InjectedFailure(ScreenStep::StartVideo, result) || !EnsureVideoStarted()) {
-        return Failed(result != ScreenOk ? result : ScreenErrNoVideo,
+        return Failed(result != PlatformOk ? result : PlatformError::NoVideo,
                       "the video system did not start");
     }
     if (InjectedFailure(ScreenStep::CheckVersion, result) || !SdlRecentEnough()) {
-        return Failed(result != ScreenOk ? result : ScreenErrNoVideo,
+        return Failed(result != PlatformOk ? result : PlatformError::NoVideo,
                       "the SDL video library is too old");
     }
     ScreenPtr screen(new Screen());
-    if (const ScreenResult taken = screen->TakeWindow(window); taken != ScreenOk) {
+    if (const PlatformResult taken = screen->TakeWindow(window); taken != PlatformOk) {
         return Failed(taken, "no renderer could draw in the game's window");
     }
-    if (const ScreenResult sized = screen->SetPictureSize(width, height); sized != ScreenOk) {
+    if (const PlatformResult sized = screen->SetPictureSize(width, height); sized != PlatformOk) {
         return Failed(sized, "the screen could not show a picture of the game's size");
     }
-    if (const ScreenResult made = screen->CreateFrontAndBack(); made != ScreenOk) {
+    if (const PlatformResult made = screen->CreateFrontAndBack(); made != PlatformOk) {
         return Failed(made, "there was no memory for the screen's pictures");
     }
     out = std::move(screen);
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult OpenOffscreenScreen(ScreenPtr& out) {
+PlatformResult OpenOffscreenScreen(ScreenPtr& out) {
     out = ScreenPtr(new Screen());
-    return ScreenOk;
+    return PlatformOk;
 }
 
 std::string ScreenFailureReason() {
@@ -86,50 +86,50 @@ std::string ScreenFailureReason() {
 
 Screen::~Screen() = default;
 
-ScreenResult Screen::TakeWindow(WindowHandle window) {
-    ScreenResult failure;
+PlatformResult Screen::TakeWindow(WindowHandle window) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::TakeWindow, failure)) return failure;
     SDL_Window* native = NativeWindow(window);
     if (native == nullptr) {
         SDL_SetError("the window is gone");
-        return ScreenErrInvalidParams;
+        return PlatformError::InvalidArgument;
     }
-    const ScreenResult opened = Presenter::Open(window, presenter_);
-    if (opened != ScreenOk) return opened;
+    const PlatformResult opened = Presenter::Open(window, presenter_);
+    if (opened != PlatformOk) return opened;
     if ((SDL_GetWindowFlags(native) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
         // A failure here leaves a window, which still shows the whole picture.
         SDL_SetWindowFullscreen(native, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Screen::SetPictureSize(std::int32_t width, std::int32_t height) {
-    ScreenResult failure;
+PlatformResult Screen::SetPictureSize(std::int32_t width, std::int32_t height) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::SetPictureSize, failure)) return failure;
     if (!SizeAllowed(width, height)) {
         SDL_SetError("a picture of %d x %d pixels is not possible", width, height);
-        return ScreenErrUnsupportedMode;
+        return PlatformError::UnsupportedMode;
     }
     return presenter_->SetMode(width, height);
 }
 
-ScreenResult Screen::CreateFrontAndBack() {
-    ScreenResult failure;
+PlatformResult Screen::CreateFrontAndBack() {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::CreateFrontAndBack, failure)) return failure;
     front_.reset(new Surface(Surface::Kind::Front, presenter_->Width(), presenter_->Height()));
     front_->presenter_ = presenter_;
     backBuffer_.reset(
         new Surface(Surface::Kind::BackBuffer, presenter_->Width(), presenter_->Height()));
     presenter_->Track(front_, backBuffer_);
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Screen::CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out) {
-    ScreenResult failure;
+PlatformResult Screen::CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::CreateSurface, failure)) return failure;
-    if (!SizeAllowed(width, height)) return ScreenErrInvalidParams;
+    if (!SizeAllowed(width, height)) return PlatformError::InvalidArgument;
     out.reset(new Surface(Surface::Kind::Offscreen, width, height));
-    return ScreenOk;
+    return PlatformOk;
 }
 
 }  // namespace kelvaro

@@ -7,7 +7,7 @@
 // surfaces. Every surface holds 16-bit RGB565 pixels except the front
 // surface, which stands for the screen itself.
 //
-// A failing call answers a ScreenResult other than ScreenOk; when opening the
+// A failing call answers a PlatformResult other than PlatformOk; when opening the
 // screen fails, ScreenFailureReason() says why in words a player can read.
 // The test hooks of platform/video/testing can make any step fail.
 
@@ -57,12 +57,12 @@ struct LockedSurface {
 // cover the whole desktop, sets the picture size to width x height, and makes
 // the front surface with its back buffer. `out` is only set on success; on a
 // failure ScreenFailureReason() tells which step failed and why.
-ScreenResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
-                        ScreenPtr& out);
+PlatformResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
+                          ScreenPtr& out);
 
 // A screen without a window, for programs and tests that only load and draw
 // pictures: it makes off-screen surfaces and shows nothing.
-ScreenResult OpenOffscreenScreen(ScreenPtr& out);
+PlatformResult OpenOffscreenScreen(ScreenPtr& out);
 
 // Why the last OpenScreen failed: the step that failed and the video
 // system's own reason, as one line of plain English.
@@ -88,16 +88,16 @@ class Screen {
 
     // An off-screen surface of width x height pixels (1 to BitmapMaxSide
     // each), black.
-    ScreenResult CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out);
+    PlatformResult CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out);
 
   private:
-    friend ScreenResult OpenScreen(WindowHandle, std::int32_t, std::int32_t, ScreenPtr&);
-    friend ScreenResult OpenOffscreenScreen(ScreenPtr& out);
+    friend PlatformResult OpenScreen(WindowHandle, std::int32_t, std::int32_t, ScreenPtr&);
+    friend PlatformResult OpenOffscreenScreen(ScreenPtr& out);
     Screen() = default;
 
-    ScreenResult TakeWindow(WindowHandle window);
-    ScreenResult SetPictureSize(std::int32_t width, std::int32_t height);
-    ScreenResult CreateFrontAndBack();
+    PlatformResult TakeWindow(WindowHandle window);
+    PlatformResult SetPictureSize(std::int32_t width, std::int32_t height);
+    PlatformResult CreateFrontAndBack();
 
     std::shared_ptr<Presenter> presenter_;  // null for an off-screen screen
     SurfacePtr front_;
@@ -117,33 +117,33 @@ class Surface {
     // Copies `sourceRect` of `source` (all of it when null) to (x, y) of this
     // surface, leaving out the source's colour-keyed pixels with
     // BlitKey::Use. No clipping: a rectangle that does not lie wholly inside
-    // both surfaces is refused with ScreenErrInvalidRect and nothing is
-    // drawn. A lost surface on either side gives ScreenErrSurfaceLost.
+    // both surfaces is refused with PlatformError::OutsideSurface and nothing is
+    // drawn. A lost surface on either side gives PlatformError::SurfaceLost.
     // Onto the front surface the copy goes to the screen and is shown at
     // once, paced as SetScreenFramePacing says.
-    ScreenResult Blit(std::int32_t x, std::int32_t y, const SurfacePtr& source,
-                      const ScreenRect* sourceRect, BlitKey key);
+    PlatformResult Blit(std::int32_t x, std::int32_t y, const SurfacePtr& source,
+                        const ScreenRect* sourceRect, BlitKey key);
 
     // The colour key that keyed blits from this surface leave out.
-    ScreenResult SetColorKey(const ColorKey& key);
+    PlatformResult SetColorKey(const ColorKey& key);
 
     // Direct access to the pixels (not for the front surface). `rect` null
     // locks the whole surface.
-    ScreenResult Lock(const ScreenRect* rect, LockedSurface& out);
-    ScreenResult Unlock();
+    PlatformResult Lock(const ScreenRect* rect, LockedSurface& out);
+    PlatformResult Unlock();
 
     // One pixel as a colour, and a colour written as the nearest pixel value.
     // The pixel value of a colour is PackRgb565 of it.
-    ScreenResult ReadPixel(std::int32_t x, std::int32_t y, ColorRef& out) const;
-    ScreenResult WritePixel(std::int32_t x, std::int32_t y, ColorRef color);
+    PlatformResult ReadPixel(std::int32_t x, std::int32_t y, ColorRef& out) const;
+    PlatformResult WritePixel(std::int32_t x, std::int32_t y, ColorRef color);
 
     // Copies `source` of `bitmap` onto the whole surface, scaled to fit.
-    ScreenResult StretchBitmap(const Bitmap& bitmap, const ScreenRect& source);
+    PlatformResult StretchBitmap(const Bitmap& bitmap, const ScreenRect& source);
 
     // Makes a lost surface usable again; its pixels are then black. The front
-    // surface gets its screen back (ScreenErrNoExclusiveMode once its window
+    // surface gets its screen back (PlatformError::NoScreen once its window
     // is gone). Does nothing to a surface that is not lost.
-    ScreenResult Restore();
+    PlatformResult Restore();
 
   private:
     enum class Kind { Front, BackBuffer, Offscreen };
@@ -152,10 +152,10 @@ class Surface {
     friend class Presenter;
     Surface(Kind kind, std::int32_t width, std::int32_t height);
 
-    ScreenResult CheckUsable() const;
-    ScreenResult CheckPixel(std::int32_t x, std::int32_t y) const;
-    ScreenResult PresentFrom(std::int32_t x, std::int32_t y, const Surface& source,
-                             const ScreenRect& rect);
+    PlatformResult CheckUsable() const;
+    PlatformResult CheckPixel(std::int32_t x, std::int32_t y) const;
+    PlatformResult PresentFrom(std::int32_t x, std::int32_t y, const Surface& source,
+                               const ScreenRect& rect);
     void CopyRect(std::int32_t x, std::int32_t y, const Surface& source, const ScreenRect& rect,
                   bool keyed);
 

@@ -11,7 +11,7 @@ void SetScreenFaultHook(ScreenFaultHook hook) {
     faultHook = hook;
 }
 
-bool InjectedFailure(ScreenStep step, ScreenResult& result) {
+bool InjectedFailure(ScreenStep step, PlatformResult& result) {
     return faultHook != nullptr && faultHook(step, result);
 }
 

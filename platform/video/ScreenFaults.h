@@ -28,11 +28,11 @@ enum class ScreenStep {
 // Answers true, with the result to return in `result`, when `step` is to fail
 // now; it then also leaves its reason in SDL's error text, as a failing SDL
 // call would.
-using ScreenFaultHook = bool (*)(ScreenStep step, ScreenResult& result);
+using ScreenFaultHook = bool (*)(ScreenStep step, PlatformResult& result);
 void SetScreenFaultHook(ScreenFaultHook hook);
 
 // True, with the result to answer, when the hook makes `step` fail now.
-bool InjectedFailure(ScreenStep step, ScreenResult& result);
+bool InjectedFailure(ScreenStep step, PlatformResult& result);
 
 // What every screen did with the frames handed to it: pictures (or parts of
 // them) uploaded to the renderer, frames presented, and frames left out

@@ -23,40 +23,40 @@ Surface::Surface(Kind kind, std::int32_t width, std::int32_t height)
     }
 }
 
-ScreenResult Surface::CheckUsable() const {
-    if (lost_) return ScreenErrSurfaceLost;
-    if (locked_) return ScreenErrSurfaceBusy;
-    return ScreenOk;
+PlatformResult Surface::CheckUsable() const {
+    if (lost_) return PlatformError::SurfaceLost;
+    if (locked_) return PlatformError::SurfaceLocked;
+    return PlatformOk;
 }
 
-ScreenResult Surface::Blit(std::int32_t x, std::int32_t y, const SurfacePtr& source,
-                           const ScreenRect* sourceRect, BlitKey key) {
-    ScreenResult failure;
+PlatformResult Surface::Blit(std::int32_t x, std::int32_t y, const SurfacePtr& source,
+                             const ScreenRect* sourceRect, BlitKey key) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::Blit, failure)) return failure;
     if (source == nullptr || source.get() == this || source->IsFront()) {
-        return ScreenErrInvalidParams;
+        return PlatformError::InvalidArgument;
     }
-    if (lost_ || source->lost_) return ScreenErrSurfaceLost;
-    if (locked_ || source->locked_) return ScreenErrSurfaceBusy;
+    if (lost_ || source->lost_) return PlatformError::SurfaceLost;
+    if (locked_ || source->locked_) return PlatformError::SurfaceLocked;
     const ScreenRect rect =
         sourceRect != nullptr ? *sourceRect : ScreenRect{0, 0, source->width_, source->height_};
-    if (!RectInside(rect, source->width_, source->height_)) return ScreenErrInvalidRect;
+    if (!RectInside(rect, source->width_, source->height_)) return PlatformError::OutsideSurface;
     // 64-bit sums: positions far off the surface must not wrap into it.
     const std::int64_t right = static_cast<std::int64_t>(x) + rect.Width();
     const std::int64_t bottom = static_cast<std::int64_t>(y) + rect.Height();
-    if (x < 0 || y < 0 || right > width_ || bottom > height_) return ScreenErrInvalidRect;
+    if (x < 0 || y < 0 || right > width_ || bottom > height_) return PlatformError::OutsideSurface;
     const bool keyed = key == BlitKey::Use && source->keyed_;
     if (kind_ == Kind::Front) {
-        if (keyed) return ScreenErrUnsupported;  // the screen's pixels cannot be read back
+        if (keyed) return PlatformError::Unsupported;  // the screen's pixels cannot be read back
         return PresentFrom(x, y, *source, rect);
     }
     CopyRect(x, y, *source, rect, keyed);
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Surface::PresentFrom(std::int32_t x, std::int32_t y, const Surface& source,
-                                  const ScreenRect& rect) {
-    if (presenter_ == nullptr) return ScreenErrNoExclusiveMode;
+PlatformResult Surface::PresentFrom(std::int32_t x, std::int32_t y, const Surface& source,
+                                    const ScreenRect& rect) {
+    if (presenter_ == nullptr) return PlatformError::NoScreen;
     const Pixel565* first =
         source.pixels_.data() + static_cast<std::ptrdiff_t>(rect.top) * source.width_ + rect.left;
     return presenter_->Show(x, y, first, source.width_, rect.Width(), rect.Height());
@@ -83,87 +83,87 @@ void Surface::CopyRect(std::int32_t x, std::int32_t y, const Surface& source,
     }
 }
 
-ScreenResult Surface::SetColorKey(const ColorKey& key) {
-    if (kind_ == Kind::Front) return ScreenErrUnsupported;
+PlatformResult Surface::SetColorKey(const ColorKey& key) {
+    if (kind_ == Kind::Front) return PlatformError::Unsupported;
     keyed_ = true;
     key_ = key;
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Surface::Lock(const ScreenRect* rect, LockedSurface& out) {
-    ScreenResult failure;
+PlatformResult Surface::Lock(const ScreenRect* rect, LockedSurface& out) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::Lock, failure)) return failure;
-    if (kind_ == Kind::Front) return ScreenErrUnsupported;
-    const ScreenResult usable = CheckUsable();
-    if (usable != ScreenOk) return usable;
+    if (kind_ == Kind::Front) return PlatformError::Unsupported;
+    const PlatformResult usable = CheckUsable();
+    if (usable != PlatformOk) return usable;
     const ScreenRect area = rect != nullptr ? *rect : ScreenRect{0, 0, width_, height_};
-    if (!RectInside(area, width_, height_)) return ScreenErrInvalidRect;
+    if (!RectInside(area, width_, height_)) return PlatformError::OutsideSurface;
     out.bits = pixels_.data() + static_cast<std::ptrdiff_t>(area.top) * width_ + area.left;
     out.pitch = width_ * static_cast<std::int32_t>(sizeof(Pixel565));
     out.width = area.Width();
     out.height = area.Height();
     out.bitCount = 16;
     locked_ = true;
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Surface::Unlock() {
-    if (!locked_) return ScreenErrNotLocked;
+PlatformResult Surface::Unlock() {
+    if (!locked_) return PlatformError::NotLocked;
     locked_ = false;
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Surface::CheckPixel(std::int32_t x, std::int32_t y) const {
-    ScreenResult failure;
+PlatformResult Surface::CheckPixel(std::int32_t x, std::int32_t y) const {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::PixelAccess, failure)) return failure;
-    if (kind_ == Kind::Front) return ScreenErrUnsupported;
-    const ScreenResult usable = CheckUsable();
-    if (usable != ScreenOk) return usable;
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return ScreenErrInvalidParams;
-    return ScreenOk;
+    if (kind_ == Kind::Front) return PlatformError::Unsupported;
+    const PlatformResult usable = CheckUsable();
+    if (usable != PlatformOk) return usable;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return PlatformError::InvalidArgument;
+    return PlatformOk;
 }
 
-ScreenResult Surface::ReadPixel(std::int32_t x, std::int32_t y, ColorRef& out) const {
-    const ScreenResult checked = CheckPixel(x, y);
-    if (checked != ScreenOk) return checked;
+PlatformResult Surface::ReadPixel(std::int32_t x, std::int32_t y, ColorRef& out) const {
+    const PlatformResult checked = CheckPixel(x, y);
+    if (checked != PlatformOk) return checked;
     out = UnpackRgb565(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                                static_cast<std::size_t>(x)]);
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Surface::WritePixel(std::int32_t x, std::int32_t y, ColorRef color) {
-    const ScreenResult checked = CheckPixel(x, y);
-    if (checked != ScreenOk) return checked;
+PlatformResult Surface::WritePixel(std::int32_t x, std::int32_t y, ColorRef color) {
+    const PlatformResult checked = CheckPixel(x, y);
+    if (checked != PlatformOk) return checked;
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
             static_cast<std::size_t>(x)] = PackRgb565(color);
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Surface::StretchBitmap(const Bitmap& bitmap, const ScreenRect& source) {
-    ScreenResult failure;
+PlatformResult Surface::StretchBitmap(const Bitmap& bitmap, const ScreenRect& source) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::StretchBitmap, failure)) return failure;
-    if (kind_ == Kind::Front) return ScreenErrUnsupported;
-    const ScreenResult usable = CheckUsable();
-    if (usable != ScreenOk) return usable;
-    if (bitmap.Empty()) return ScreenErrInvalidParams;
-    if (!RectInside(source, bitmap.width, bitmap.height)) return ScreenErrInvalidRect;
+    if (kind_ == Kind::Front) return PlatformError::Unsupported;
+    const PlatformResult usable = CheckUsable();
+    if (usable != PlatformOk) return usable;
+    if (bitmap.Empty()) return PlatformError::InvalidArgument;
+    if (!RectInside(source, bitmap.width, bitmap.height)) return PlatformError::OutsideSurface;
     StretchPixels(bitmap, source, pixels_.data(), width_, height_, width_);
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Surface::Restore() {
-    ScreenResult failure;
+PlatformResult Surface::Restore() {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::Restore, failure)) return failure;
-    if (!lost_) return ScreenOk;
+    if (!lost_) return PlatformOk;
     if (kind_ == Kind::Front) {
-        const ScreenResult restored =
-            presenter_ != nullptr ? presenter_->Restore() : ScreenErrNoExclusiveMode;
-        if (restored != ScreenOk) return restored;
+        const PlatformResult restored =
+            presenter_ != nullptr ? presenter_->Restore() : PlatformError::NoScreen;
+        if (restored != PlatformOk) return restored;
     } else {
         std::fill(pixels_.begin(), pixels_.end(), Pixel565{0});
     }
     lost_ = false;
-    return ScreenOk;
+    return PlatformOk;
 }
 
 }  // namespace kelvaro

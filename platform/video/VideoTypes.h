@@ -1,39 +1,18 @@
 #pragma once
 
 // Plain value types shared by the screen, picture and window parts of the
-// platform layer: result codes, colours, rectangles. Nothing here touches SDL,
+// platform layer: colours, rectangles, the window handle. Nothing here touches SDL,
 // so game code may include it freely.
 
 #include <cstdint>
+
+#include "platform/PlatformResult.h"
 
 namespace kelvaro {
 
 // The program's window, as handed out by CreateAppWindow (Window.h).
 struct WindowObject;
 using WindowHandle = WindowObject*;
-
-// Result of a screen call: 0 for success, a negative code naming the failure.
-using ScreenResult = std::int32_t;
-
-inline constexpr ScreenResult ScreenOk = 0;
-inline constexpr ScreenResult ScreenErrFailed = -1001;           // the library refused
-inline constexpr ScreenResult ScreenErrNoInterface = -1002;      // interface level not offered
-inline constexpr ScreenResult ScreenErrInvalidParams = -1003;    // bad argument
-inline constexpr ScreenResult ScreenErrInvalidRect = -1004;      // rectangle outside a surface
-inline constexpr ScreenResult ScreenErrUnsupportedMode = -1005;  // display mode not available
-inline constexpr ScreenResult ScreenErrOutOfMemory = -1006;
-inline constexpr ScreenResult ScreenErrSurfaceLost = -1007;      // needs Restore
-inline constexpr ScreenResult ScreenErrWasStillDrawing = -1008;  // busy, try again
-inline constexpr ScreenResult ScreenErrSurfaceBusy = -1009;      // locked
-inline constexpr ScreenResult ScreenErrNotLocked = -1010;
-inline constexpr ScreenResult ScreenErrNoExclusiveMode = -1011;  // no window / mode taken yet
-inline constexpr ScreenResult ScreenErrNoVideo = -1012;          // video system unavailable
-inline constexpr ScreenResult ScreenErrUnsupported = -1013;      // not possible on this surface
-inline constexpr ScreenResult ScreenErrNotFound = -1014;         // no such attached surface
-
-constexpr bool ScreenSucceeded(ScreenResult result) {
-    return result >= 0;
-}
 
 // A colour as 0x00BBGGRR: red in the low byte.
 using ColorRef = std::uint32_t;

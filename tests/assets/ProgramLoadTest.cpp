@@ -10,8 +10,8 @@
 
 #include "gfx/AssetTable.h"
 #include "gfx/Image.h"
+#include "platform/PlatformResult.h"
 #include "platform/video/Screen.h"
-#include "sound/SoundResult.h"
 #include "sound/SoundSet.h"
 #include "sound/WaveFile.h"
 
@@ -31,7 +31,7 @@ class ProgramLoaders : public ::testing::Test {
     void SetUp() override {
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(KELVARO_ASSET_DIR);
-        ASSERT_EQ(OpenOffscreenScreen(screen_), ScreenOk);
+        ASSERT_EQ(OpenOffscreenScreen(screen_), PlatformOk);
     }
 
     void TearDown() override { std::filesystem::current_path(previous_); }
@@ -39,7 +39,7 @@ class ProgramLoaders : public ::testing::Test {
     // A surface of the given size filled with the marker colour.
     SurfacePtr MarkedSurface(std::int32_t width, std::int32_t height) {
         SurfacePtr surface;
-        EXPECT_EQ(screen_->CreateSurface(width, height, surface), ScreenOk);
+        EXPECT_EQ(screen_->CreateSurface(width, height, surface), PlatformOk);
         if (!surface) return surface;
         for (std::int32_t y = 0; y < height; ++y)
             for (std::int32_t x = 0; x < width; ++x) surface->WritePixel(x, y, kMarker);
@@ -48,7 +48,7 @@ class ProgramLoaders : public ::testing::Test {
 
     bool ShowsMarker(const SurfacePtr& surface, std::int32_t x, std::int32_t y) {
         ColorRef colour = 0;
-        EXPECT_EQ(surface->ReadPixel(x, y, colour), ScreenOk);
+        EXPECT_EQ(surface->ReadPixel(x, y, colour), PlatformOk);
         return PackRgb565(colour) == PackRgb565(kMarker);
     }
 
@@ -89,7 +89,7 @@ TEST_F(ProgramLoaders, EverySoundLoadsThroughWaveFile) {
         WaveFile reader;
         std::unique_ptr<std::uint8_t[]> data;
         std::uint32_t count = 0;
-        ASSERT_EQ(reader.LoadAll(path, data, count), S_OK) << path;
+        ASSERT_EQ(reader.LoadAll(path, data, count), PlatformOk) << path;
         EXPECT_GT(count, 0u) << path;
         EXPECT_EQ(reader.format.Tag(), 1) << path;
         EXPECT_EQ(reader.format.SamplesPerSecond(), 22050u) << path;

@@ -37,7 +37,7 @@ TEST_F(DisplayDeviceTest, ReadyDeviceHasScreenAndBackBuffer) {
     ASSERT_NE(device.GetBackBuffer(), nullptr);
     EXPECT_EQ(device.GetBackBuffer()->Width(), 640);
     EXPECT_EQ(device.GetBackBuffer()->Height(), 480);
-    EXPECT_EQ(device.Present(), ScreenOk);
+    EXPECT_EQ(device.Present(), PlatformOk);
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_TRUE(IsWindow(window));
 }
@@ -55,7 +55,7 @@ class DisplayDeviceFailureTest : public DisplayDeviceTest,
 // gives SDL's own reason; then the window goes, which ends the program.
 TEST_P(DisplayDeviceFailureTest, FailedStepIsReportedWithSdlsReasonAndEndsTheWindow) {
     MessageBoxRecorder boxes;
-    ScreenFailNext(GetParam().step, ScreenErrFailed);
+    ScreenFailNext(GetParam().step, PlatformError::SystemRefused);
     DisplayDevice device(window, 640, 480);
 
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -69,7 +69,7 @@ TEST_P(DisplayDeviceFailureTest, FailedStepIsReportedWithSdlsReasonAndEndsTheWin
     EXPECT_EQ(test::RecordedOf(MsgDestroy).size(), 1u);
     EXPECT_EQ(device.GetScreen(), nullptr);
     EXPECT_EQ(device.GetBackBuffer(), nullptr);
-    EXPECT_NE(device.Present(), ScreenOk);
+    EXPECT_NE(device.Present(), PlatformOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,14 +100,14 @@ TEST_F(DisplayDeviceTest, WindowGoneBeforeTheScreenIsReportedAsSuch) {
 
 TEST_F(DisplayDeviceTest, DisplayOnAFailedDeviceLoadsNothingAndDrawsNothing) {
     MessageBoxRecorder boxes;
-    ScreenFailNext(ScreenStep::SetPictureSize, ScreenErrUnsupportedMode);
+    ScreenFailNext(ScreenStep::SetPictureSize, PlatformError::UnsupportedMode);
     Display display(window, 640, 480);
     EXPECT_FALSE(IsWindow(window));
     for (const auto& set : display.pieceImages) {
         for (const auto& piece : set) EXPECT_TRUE(piece->IsEmpty());
     }
     display.DrawScene(UiState{}, BoardView{});
-    EXPECT_NE(display.Present(), ScreenOk);
+    EXPECT_NE(display.Present(), PlatformOk);
 }
 
 TEST_F(DisplayDeviceTest, PresentRestoresLostSurfacesAndShowsTheRestoredBuffer) {
@@ -116,7 +116,7 @@ TEST_F(DisplayDeviceTest, PresentRestoresLostSurfacesAndShowsTheRestoredBuffer) 
     ScreenSimulateReset(true);
     EXPECT_TRUE(device.GetScreen()->Front()->IsLost());
     EXPECT_TRUE(device.GetBackBuffer()->IsLost());
-    EXPECT_EQ(device.Present(), ScreenOk);
+    EXPECT_EQ(device.Present(), PlatformOk);
     EXPECT_FALSE(device.GetScreen()->Front()->IsLost());
     EXPECT_FALSE(device.GetBackBuffer()->IsLost());
     EXPECT_EQ(test::PixelAt(device.GetBackBuffer(), 320, 240), 0);  // contents are gone
@@ -125,29 +125,29 @@ TEST_F(DisplayDeviceTest, PresentRestoresLostSurfacesAndShowsTheRestoredBuffer) 
 TEST_F(DisplayDeviceTest, PresentStopsWhenARestoreFails) {
     DisplayDevice device(window, 640, 480);
     ScreenSimulateReset(false);
-    ScreenFailNext(ScreenStep::Restore, ScreenErrNoExclusiveMode);
-    EXPECT_EQ(device.Present(), ScreenErrNoExclusiveMode);
-    EXPECT_EQ(device.Present(), ScreenOk);  // the next frame tries again
+    ScreenFailNext(ScreenStep::Restore, PlatformError::NoScreen);
+    EXPECT_EQ(device.Present(), PlatformError::NoScreen);
+    EXPECT_EQ(device.Present(), PlatformOk);  // the next frame tries again
 }
 
 TEST_F(DisplayDeviceTest, PresentRetriesWhileTheScreenIsBusy) {
     DisplayDevice device(window, 640, 480);
-    ScreenFailNext(ScreenStep::Blit, ScreenErrWasStillDrawing, 5);
-    EXPECT_EQ(device.Present(), ScreenOk);
+    ScreenFailNext(ScreenStep::Blit, PlatformError::Busy, 5);
+    EXPECT_EQ(device.Present(), PlatformOk);
     EXPECT_EQ(ScreenPendingFailures(ScreenStep::Blit), 0);
 }
 
 TEST_F(DisplayDeviceTest, OtherPresentFailuresAreAnsweredAsTheyCome) {
     DisplayDevice device(window, 640, 480);
-    ScreenFailNext(ScreenStep::Blit, ScreenErrFailed, 2);
-    EXPECT_EQ(device.Present(), ScreenErrFailed);
+    ScreenFailNext(ScreenStep::Blit, PlatformError::SystemRefused, 2);
+    EXPECT_EQ(device.Present(), PlatformError::SystemRefused);
     EXPECT_EQ(ScreenPendingFailures(ScreenStep::Blit), 1);
 }
 
 TEST_F(DisplayDeviceTest, ScreenIsGoneOnceTheWindowIs) {
     DisplayDevice device(window, 640, 480);
     DestroyWindow(window);
-    EXPECT_EQ(device.Present(), ScreenErrNoExclusiveMode);
+    EXPECT_EQ(device.Present(), PlatformError::NoScreen);
 }
 
 }  // namespace

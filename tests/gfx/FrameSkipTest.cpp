@@ -71,7 +71,7 @@ class FrameSkipTest : public ::testing::Test {
     // Presents and answers what the screen did with that one frame.
     ScreenFrameCounts PresentOnce() {
         ScreenResetFrameCounts();
-        EXPECT_EQ(device->Present(), ScreenOk);
+        EXPECT_EQ(device->Present(), PlatformOk);
         return ScreenFrameCountsSoFar();
     }
 
@@ -111,7 +111,7 @@ void NothingHappens(FrameSkipTest&) {}
 // One pixel at the far corner, written as the scene draws.
 std::function<void(FrameSkipTest&)> AfterCornerPixel(ColorRef color) {
     return [color](FrameSkipTest& test) {
-        ASSERT_EQ(test.device->GetBackBuffer()->WritePixel(639, 479, color), ScreenOk);
+        ASSERT_EQ(test.device->GetBackBuffer()->WritePixel(639, 479, color), PlatformOk);
     };
 }
 

@@ -201,14 +201,14 @@ TEST_F(ImageTest, LostBackBufferTakesNoBlitsUntilPresentRestoresIt) {
     auto piece = Solid(40, 45, 20, 22);
     ScreenSimulateReset(false);
     EXPECT_FALSE(piece->Blit(Back(), 80, 148));
-    EXPECT_EQ(device->Present(), ScreenOk);
+    EXPECT_EQ(device->Present(), PlatformOk);
     EXPECT_TRUE(piece->Blit(Back(), 80, 148));
 }
 
 struct MatchCase {
     const char* name;
     ScreenStep failing;
-    ScreenResult code;
+    PlatformResult code;
     int times;
     std::uint32_t expected;  // for a first pixel of Ink and a wanted colour of pure red
 };
@@ -217,8 +217,8 @@ class MatchColorTest : public ImageTest, public ::testing::WithParamInterface<Ma
 
 TEST_P(MatchColorTest, FollowsThePixelPath) {
     SurfacePtr surface;
-    ASSERT_EQ(device->GetScreen()->CreateSurface(1, 1, surface), ScreenOk);
-    ASSERT_EQ(surface->WritePixel(0, 0, Ink), ScreenOk);
+    ASSERT_EQ(device->GetScreen()->CreateSurface(1, 1, surface), PlatformOk);
+    ASSERT_EQ(surface->WritePixel(0, 0, Ink), PlatformOk);
     const MatchCase& c = GetParam();
     ScreenFailNext(c.failing, c.code, c.times);
     EXPECT_EQ(Image::MatchColor(surface, Rgb(255, 0, 0)), c.expected);
@@ -230,11 +230,12 @@ TEST_P(MatchColorTest, FollowsThePixelPath) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, MatchColorTest,
     ::testing::Values(
-        MatchCase{"Written", ScreenStep::Lock, ScreenOk, 0, PackRgb565(Rgb(255, 0, 0))},
+        MatchCase{"Written", ScreenStep::Lock, PlatformOk, 0, PackRgb565(Rgb(255, 0, 0))},
         // Without pixel access the picture's own first pixel becomes the key.
-        MatchCase{"NoPixelAccess", ScreenStep::PixelAccess, ScreenErrFailed, 1, PackRgb565(Ink)},
-        MatchCase{"LockFails", ScreenStep::Lock, ScreenErrFailed, 1, ColorInvalid},
-        MatchCase{"LockBusyThenFree", ScreenStep::Lock, ScreenErrWasStillDrawing, 3,
+        MatchCase{"NoPixelAccess", ScreenStep::PixelAccess, PlatformError::SystemRefused, 1,
+                  PackRgb565(Ink)},
+        MatchCase{"LockFails", ScreenStep::Lock, PlatformError::SystemRefused, 1, ColorInvalid},
+        MatchCase{"LockBusyThenFree", ScreenStep::Lock, PlatformError::Busy, 3,
                   PackRgb565(Rgb(255, 0, 0))}),
     test::CaseName());
 

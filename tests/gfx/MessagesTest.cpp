@@ -287,7 +287,7 @@ TEST_F(MessagesTest, RenderResetLosesTheScreenUntilRestored) {
     SDL_PushEvent(&event);
     Take();
     EXPECT_TRUE(device.GetBackBuffer()->IsLost());
-    EXPECT_EQ(device.Present(), ScreenOk);
+    EXPECT_EQ(device.Present(), PlatformOk);
     EXPECT_FALSE(device.GetBackBuffer()->IsLost());
 }
 

@@ -104,7 +104,7 @@ void ResetPlatform() {
 
 Pixel565 PixelAt(const SurfacePtr& surface, int x, int y) {
     LockedSurface locked;
-    if (surface->Lock(nullptr, locked) != ScreenOk) {
+    if (surface->Lock(nullptr, locked) != PlatformOk) {
         ADD_FAILURE() << "cannot lock the surface";
         return 0;
     }
@@ -115,7 +115,7 @@ Pixel565 PixelAt(const SurfacePtr& surface, int x, int y) {
 
 void FillSurface(const SurfacePtr& surface, Pixel565 value) {
     LockedSurface locked;
-    ASSERT_EQ(surface->Lock(nullptr, locked), ScreenOk);
+    ASSERT_EQ(surface->Lock(nullptr, locked), PlatformOk);
     for (int y = 0; y < locked.height; ++y) {
         auto* row = const_cast<Pixel565*>(Row(locked, y));
         std::fill(row, row + locked.width, value);
@@ -126,7 +126,7 @@ void FillSurface(const SurfacePtr& surface, Pixel565 value) {
 std::vector<Pixel565> Snapshot(const SurfacePtr& surface) {
     LockedSurface locked;
     std::vector<Pixel565> pixels;
-    if (surface->Lock(nullptr, locked) != ScreenOk) return pixels;
+    if (surface->Lock(nullptr, locked) != PlatformOk) return pixels;
     for (int y = 0; y < locked.height; ++y) {
         pixels.insert(pixels.end(), Row(locked, y), Row(locked, y) + locked.width);
     }

@@ -34,7 +34,7 @@ TEST_F(VideoShutdownTest, DestroysOpenWindowsAndStopsTheTimers) {
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(test::RecordedOf(MsgDestroy).size(), 1u);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u);
-    EXPECT_EQ(device.Present(), ScreenErrNoExclusiveMode);
+    EXPECT_EQ(device.Present(), PlatformError::NoScreen);
 
     // A window made afterwards gets its timer ticks again.
     const WindowHandle again = test::CreateTestWindow();

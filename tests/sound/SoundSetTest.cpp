@@ -6,8 +6,8 @@
 
 #include "TempFolder.h"
 #include "WaveBytes.h"
-#include "platform/audio/AudioFaults.h"
-#include "sound/SoundResult.h"
+#include "platform/PlatformResult.h"
+#include "platform/audio/testing/AudioTestHooks.h"
 #include "sound/SoundSet.h"
 #include "sound/WaveFile.h"
 
@@ -64,7 +64,7 @@ class SoundSetTest : public testing::Test {
     // Left channel of the next `frames` frames the set would play.
     static std::vector<std::int16_t> Heard(SoundSet& set, std::size_t frames) {
         std::vector<std::int16_t> out(frames * 2);
-        set.device->RenderForTest(out);
+        RenderAudioDevice(*set.device, out);
         std::vector<std::int16_t> left;
         for (std::size_t i = 0; i < out.size(); i += 2) left.push_back(out[i]);
         return left;
@@ -79,7 +79,7 @@ class SoundSetTest : public testing::Test {
     // A held set, so that only the test's rendering moves the sound on.
     static std::unique_ptr<SoundSet> HeldSet() {
         auto set = std::make_unique<SoundSet>();
-        if (set->device) set->device->HoldForTest(true);
+        if (set->device) HoldAudioDevice(*set->device, true);
         return set;
     }
 
@@ -90,7 +90,7 @@ class SoundSetTest : public testing::Test {
 
 TEST_F(SoundSetTest, EachEffectPlaysItsOwnFile) {
     const auto set = HeldSet();
-    ASSERT_EQ(set->available, 1);
+    ASSERT_TRUE(set->available);
     for (const auto& effect : set->effects) EXPECT_NE(effect, nullptr);
     EXPECT_EQ(LevelOf(*set, EffectBtn), 1000);
     Heard(*set, kEffectFrames);  // let it end
@@ -149,18 +149,18 @@ TEST_F(SoundSetTest, RequestWhileTheEffectSoundsIsDropped) {
     set->PlayEffect(EffectBtn);
     Heard(*set, 100);
     std::uint32_t before = 0;
-    ASSERT_EQ(btn.GetPosition(before), platform::AudioOk);
+    ASSERT_EQ(btn.GetPosition(before), PlatformOk);
     ASSERT_GT(before, 0u);
 
     set->PlayEffect(EffectBtn);
     std::uint32_t after = 0;
-    ASSERT_EQ(btn.GetPosition(after), platform::AudioOk);
+    ASSERT_EQ(btn.GetPosition(after), PlatformOk);
     EXPECT_EQ(after, before);            // not restarted
     EXPECT_EQ(Heard(*set, 1)[0], 1000);  // not doubled
 
     // PlayBuffer itself restarts a playing buffer from its beginning.
-    EXPECT_EQ(set->PlayBuffer(&btn, false), S_OK);
-    ASSERT_EQ(btn.GetPosition(after), platform::AudioOk);
+    EXPECT_EQ(set->PlayBuffer(&btn, false), PlatformOk);
+    ASSERT_EQ(btn.GetPosition(after), PlatformOk);
     EXPECT_EQ(after, 0u);
 }
 
@@ -177,7 +177,7 @@ TEST_F(SoundSetTest, DisabledSetAndIndicesOutOfRangePlayNothing) {
     const auto set = HeldSet();
     set->PlayEffect(-1);
     set->PlayEffect(EffectCount);
-    set->enabled = 0;
+    set->enabled = false;
     set->PlayEffect(EffectBtn);
     for (const auto& effect : set->effects) EXPECT_FALSE(set->IsPlaying(effect.get()));
     EXPECT_EQ(Heard(*set, 10), std::vector<std::int16_t>(10, 0));
@@ -186,7 +186,7 @@ TEST_F(SoundSetTest, DisabledSetAndIndicesOutOfRangePlayNothing) {
 TEST_F(SoundSetTest, WithoutAnyDeviceEverythingIsSilent) {
     setenv("SDL_AUDIODRIVER", "kelvaro-no-such-driver", 1);
     SoundSet set;
-    EXPECT_EQ(set.available, 0);
+    EXPECT_FALSE(set.available);
     EXPECT_EQ(set.device, nullptr);
     for (const auto& effect : set.effects) EXPECT_EQ(effect, nullptr);
     for (int index = -1; index <= EffectCount; ++index) set.PlayEffect(index);
@@ -194,12 +194,13 @@ TEST_F(SoundSetTest, WithoutAnyDeviceEverythingIsSilent) {
     WaveFile reader;
     std::unique_ptr<std::uint8_t[]> data;
     std::uint32_t count = 0;
-    ASSERT_EQ(reader.LoadAll("snd\\Btn.WAV", data, count), S_OK);
+    ASSERT_EQ(reader.LoadAll("snd\\Btn.WAV", data, count), PlatformOk);
     std::unique_ptr<platform::AudioBuffer> slot;
-    EXPECT_EQ(set.CreateBufferFromData(slot, reader.format, data.get(), count), SoundUnavailable);
+    EXPECT_EQ(set.CreateBufferFromData(slot, reader.format, data.get(), count),
+              PlatformError::NoAudioDevice);
     EXPECT_EQ(slot, nullptr);
-    EXPECT_EQ(set.PlayBuffer(nullptr, false), SoundUnavailable);
-    EXPECT_EQ(set.RestoreBuffer(nullptr), SoundUnavailable);
+    EXPECT_EQ(set.PlayBuffer(nullptr, false), PlatformError::NoAudioDevice);
+    EXPECT_EQ(set.RestoreBuffer(nullptr), PlatformError::NoAudioDevice);
     EXPECT_FALSE(set.IsPlaying(nullptr));
 }
 
@@ -208,7 +209,7 @@ class SoundSetOpenFails : public SoundSetTest, public testing::WithParamInterfac
 TEST_P(SoundSetOpenFails, SetStaysSilent) {
     platform::FailAudioStep(GetParam());
     SoundSet set;
-    EXPECT_EQ(set.available, 0);
+    EXPECT_FALSE(set.available);
     for (const auto& effect : set.effects) EXPECT_EQ(effect, nullptr);
     set.PlayEffect(EffectBtn);
 }
@@ -234,7 +235,7 @@ TEST_P(SoundSetFillFails, SlotIsLeftEmpty) {
     platform::FailAudioStep(GetParam());
     EXPECT_NE(set->CreateBufferFromData(set->effects[EffectBtn], effect.reader.format,
                                         effect.data.get(), effect.count),
-              S_OK);
+              PlatformOk);
     EXPECT_EQ(set->effects[EffectBtn], nullptr);
     set->PlayEffect(EffectBtn);
     EXPECT_EQ(Heard(*set, 10), std::vector<std::int16_t>(10, 0));
@@ -247,24 +248,24 @@ INSTANTIATE_TEST_SUITE_P(Steps, SoundSetFillFails,
 TEST_F(SoundSetTest, LostDeviceIsRestoredWhenABufferIsMade) {
     const auto set = HeldSet();
     const LoadedEffect effect("snd\\Turn.WAV");
-    set->device->LoseForTest();
+    LoseAudioDevice(*set->device);
     EXPECT_EQ(set->CreateBufferFromData(set->effects[EffectTurn], effect.reader.format,
                                         effect.data.get(), effect.count),
-              S_OK);
+              PlatformOk);
     EXPECT_NEAR(LevelOf(*set, EffectTurn), 2000, 1);
 }
 
 TEST_F(SoundSetTest, RestoreGivesUpOnADeviceThatNeverReturns) {
     const auto set = HeldSet();
-    set->device->LoseForTest();
+    LoseAudioDevice(*set->device);
     platform::FailAudioStep(AudioStep::Restore, 1000);
-    EXPECT_EQ(set->RestoreBuffer(set->effects[EffectBtn].get()), platform::AudioBufferLost);
+    EXPECT_EQ(set->RestoreBuffer(set->effects[EffectBtn].get()), PlatformError::AudioLost);
 }
 
 TEST_F(SoundSetTest, PlayingNoBufferFails) {
     const auto set = HeldSet();
-    EXPECT_EQ(set->PlayBuffer(nullptr, false), E_FAIL);
-    EXPECT_EQ(set->RestoreBuffer(nullptr), S_OK);
+    EXPECT_EQ(set->PlayBuffer(nullptr, false), PlatformError::InvalidArgument);
+    EXPECT_EQ(set->RestoreBuffer(nullptr), PlatformOk);
     EXPECT_FALSE(set->IsPlaying(nullptr));
 }
 

@@ -6,7 +6,7 @@
 
 #include "TempFolder.h"
 #include "WaveBytes.h"
-#include "sound/SoundResult.h"
+#include "platform/PlatformResult.h"
 #include "sound/WaveFile.h"
 
 namespace kelvaro {
@@ -35,7 +35,7 @@ Bytes FormatWithExtra(std::uint16_t tag, std::uint16_t extraSize, const Bytes& e
 struct OpenCase {
     const char* name;
     Bytes file;
-    std::int32_t result;
+    PlatformResult result;
     std::size_t formatSize;  // when it opens
     std::uint16_t extraSize;
 };
@@ -52,28 +52,33 @@ std::vector<OpenCase> OpenCases() {
     Bytes pcmWithCount = PcmFields(1, 2, 22050, 16);
     test::PutWord(pcmWithCount, 7);
     return {
-        {"NotRiff", Join(Chunk("JUNK", {0, 0, 0, 0}), Riff("WAVE", {fmt16, data})), E_FAIL, 0, 0},
-        {"RiffButNotWave", Riff("AVI ", {fmt16, data}), E_FAIL, 0, 0},
-        {"EmptyFile", {}, E_FAIL, 0, 0},
-        {"Format14Bytes", Riff("WAVE", {Chunk("fmt ", fmt14), data}), E_FAIL, 0, 0},
-        {"Format16Bytes", Riff("WAVE", {fmt16, data}), S_OK, 18, 0},
-        {"PcmIgnoresExtraCount", Riff("WAVE", {Chunk("fmt ", pcmWithCount), data}), S_OK, 18, 0},
+        {"NotRiff", Join(Chunk("JUNK", {0, 0, 0, 0}), Riff("WAVE", {fmt16, data})),
+         PlatformError::BadFile, 0, 0},
+        {"RiffButNotWave", Riff("AVI ", {fmt16, data}), PlatformError::BadFile, 0, 0},
+        {"EmptyFile", {}, PlatformError::BadFile, 0, 0},
+        {"Format14Bytes", Riff("WAVE", {Chunk("fmt ", fmt14), data}), PlatformError::BadFile, 0, 0},
+        {"Format16Bytes", Riff("WAVE", {fmt16, data}), PlatformOk, 18, 0},
+        {"PcmIgnoresExtraCount", Riff("WAVE", {Chunk("fmt ", pcmWithCount), data}), PlatformOk, 18,
+         0},
         {"NonPcmWithExtraBytes",
-         Riff("WAVE", {Chunk("fmt ", FormatWithExtra(2, 4, {9, 8, 7, 6})), data}), S_OK, 22, 4},
+         Riff("WAVE", {Chunk("fmt ", FormatWithExtra(2, 4, {9, 8, 7, 6})), data}), PlatformOk, 22,
+         4},
         {"NonPcmWithoutCountField", Riff("WAVE", {Chunk("fmt ", PcmFields(2, 1, 22050, 4)), data}),
-         S_OK, 18, 0},
+         PlatformOk, 18, 0},
         {"ExtraCountPastFormatChunk",
-         Riff("WAVE", {Chunk("fmt ", FormatWithExtra(2, 4, {9, 8})), data}), E_FAIL, 0, 0},
+         Riff("WAVE", {Chunk("fmt ", FormatWithExtra(2, 4, {9, 8})), data}), PlatformError::BadFile,
+         0, 0},
         {"FormatChunkLargerThanFile",
-         Riff("WAVE", {data, Chunk("fmt ", PcmFields(1, 2, 22050, 16), 0x7FFFFFF0)}), E_FAIL, 0, 0},
-        {"DataBeforeFormat", Riff("WAVE", {data, fmt16}), S_OK, 18, 0},
+         Riff("WAVE", {data, Chunk("fmt ", PcmFields(1, 2, 22050, 16), 0x7FFFFFF0)}),
+         PlatformError::BadFile, 0, 0},
+        {"DataBeforeFormat", Riff("WAVE", {data, fmt16}), PlatformOk, 18, 0},
         {"OddChunkSkippedWithPad",
-         Riff("WAVE", {Chunk("LIST", {'I', 'N', 'F', 'O', 1}), fmt16, data}), S_OK, 18, 0},
-        {"NoFormatChunk", Riff("WAVE", {data}), E_FAIL, 0, 0},
-        {"NoDataChunk", Riff("WAVE", {fmt16}), E_FAIL, 0, 0},
+         Riff("WAVE", {Chunk("LIST", {'I', 'N', 'F', 'O', 1}), fmt16, data}), PlatformOk, 18, 0},
+        {"NoFormatChunk", Riff("WAVE", {data}), PlatformError::BadFile, 0, 0},
+        {"NoDataChunk", Riff("WAVE", {fmt16}), PlatformError::BadFile, 0, 0},
         // A size close to 4 GiB must end the search, not wrap it around.
         {"HugeChunkBeforeFormat", Riff("WAVE", {Chunk("junk", {}, 0xFFFFFFF8), fmt16, data}),
-         E_FAIL, 0, 0},
+         PlatformError::BadFile, 0, 0},
     };
 }
 
@@ -83,7 +88,7 @@ TEST_P(WaveOpen, ChecksHeaderAndCopiesFormat) {
     const OpenCase& c = GetParam();
     WaveFile reader;
     ASSERT_EQ(reader.OpenMemory(c.file.data(), c.file.size()), c.result);
-    if (c.result != S_OK) {
+    if (c.result != PlatformOk) {
         EXPECT_TRUE(reader.format.IsEmpty());
         EXPECT_EQ(reader.file, nullptr);
         return;
@@ -100,7 +105,7 @@ TEST(WaveFile, NonPcmFormatKeepsItsExtraBytes) {
     const Bytes file =
         Riff("WAVE", {Chunk("fmt ", FormatWithExtra(2, 3, {9, 8, 7})), Chunk("data", kData)});
     WaveFile reader;
-    ASSERT_EQ(reader.OpenMemory(file.data(), file.size()), S_OK);
+    ASSERT_EQ(reader.OpenMemory(file.data(), file.size()), PlatformOk);
     ASSERT_EQ(reader.format.Size(), 21u);
     EXPECT_EQ(reader.format.Tag(), 2);
     EXPECT_EQ(reader.format.SamplesPerSecond(), 22050u);
@@ -115,7 +120,7 @@ TEST(WaveFile, LoadAllReadsTheDataChunkWhereverItStands) {
         WaveFile reader;
         std::unique_ptr<std::uint8_t[]> data;
         std::uint32_t count = 0;
-        ASSERT_EQ(reader.LoadAllMemory(file.data(), file.size(), data, count), S_OK);
+        ASSERT_EQ(reader.LoadAllMemory(file.data(), file.size(), data, count), PlatformOk);
         EXPECT_EQ(Bytes(data.get(), data.get() + count), kData);
     }
 }
@@ -129,15 +134,16 @@ TEST(WaveFile, DataClaimingMoreThanTheFileHoldsFails) {
         std::unique_ptr<std::uint8_t[]> data;
         std::uint32_t count = 99;
         // Refused before allocating: no buffer is handed out.
-        EXPECT_EQ(loader.LoadAllMemory(file.data(), file.size(), data, count), E_FAIL);
+        EXPECT_EQ(loader.LoadAllMemory(file.data(), file.size(), data, count),
+                  PlatformError::BadFile);
         EXPECT_EQ(count, 0u);
         EXPECT_EQ(data, nullptr);
 
         WaveFile reader;
-        ASSERT_EQ(reader.OpenMemory(file.data(), file.size()), S_OK);
+        ASSERT_EQ(reader.OpenMemory(file.data(), file.size()), PlatformOk);
         Bytes destination(64);
         std::uint32_t bytesRead = 99;
-        EXPECT_EQ(reader.Read(64, destination.data(), bytesRead), E_FAIL);
+        EXPECT_EQ(reader.Read(64, destination.data(), bytesRead), PlatformError::BadFile);
         EXPECT_EQ(bytesRead, 0u);
     }
 }
@@ -149,25 +155,26 @@ TEST(WaveFile, ReadsContinueAcrossTheReadBufferAndStopAtTheChunkEnd) {
     const Bytes file = Riff("WAVE", {Chunk("fmt ", PcmFields(1, 1, 22050, 8)), Chunk("data", big),
                                      Chunk("junk", {0xEE, 0xEE})});
     WaveFile reader;
-    ASSERT_EQ(reader.OpenMemory(file.data(), file.size()), S_OK);
+    ASSERT_EQ(reader.OpenMemory(file.data(), file.size()), PlatformOk);
     Bytes got(big.size() + 100);
     std::uint32_t first = 0;
     std::uint32_t second = 0;
-    ASSERT_EQ(reader.Read(3, got.data(), first), S_OK);
-    ASSERT_EQ(reader.Read(30000, got.data() + first, second), S_OK);
+    ASSERT_EQ(reader.Read(3, got.data(), first), PlatformOk);
+    ASSERT_EQ(reader.Read(30000, got.data() + first, second), PlatformOk);
     EXPECT_EQ(first + second, big.size());
     got.resize(first + second);
     EXPECT_EQ(got, big);
 
     std::uint32_t after = 99;
-    EXPECT_EQ(reader.Read(10, got.data(), after), S_OK);
+    EXPECT_EQ(reader.Read(10, got.data(), after), PlatformOk);
     EXPECT_EQ(after, 0u);
 
     // SeekData starts the chunk over with its whole size.
-    ASSERT_EQ(reader.SeekData(), S_OK);
+    ASSERT_EQ(reader.SeekData(), PlatformOk);
     Bytes again(big.size());
     std::uint32_t whole = 0;
-    ASSERT_EQ(reader.Read(static_cast<std::uint32_t>(again.size()), again.data(), whole), S_OK);
+    ASSERT_EQ(reader.Read(static_cast<std::uint32_t>(again.size()), again.data(), whole),
+              PlatformOk);
     EXPECT_EQ(again, big);
 }
 
@@ -179,10 +186,10 @@ class WaveFileOnDisk : public testing::Test {
 TEST_F(WaveFileOnDisk, MissingFileFails) {
     WaveFile reader;
     const std::string path = (folder.Path() / "none.WAV").string();
-    EXPECT_EQ(reader.Open(path.c_str()), E_FAIL);
+    EXPECT_EQ(reader.Open(path.c_str()), PlatformError::BadFile);
     std::unique_ptr<std::uint8_t[]> data;
     std::uint32_t count = 99;
-    EXPECT_EQ(reader.LoadAll(path.c_str(), data, count), E_FAIL);
+    EXPECT_EQ(reader.LoadAll(path.c_str(), data, count), PlatformError::BadFile);
     EXPECT_EQ(count, 0u);
     EXPECT_EQ(reader.file, nullptr);
     EXPECT_TRUE(reader.format.IsEmpty());
@@ -194,7 +201,7 @@ TEST_F(WaveFileOnDisk, BackslashPathOpens) {
     WaveFile reader;
     std::unique_ptr<std::uint8_t[]> data;
     std::uint32_t count = 0;
-    ASSERT_EQ(reader.LoadAll(path.c_str(), data, count), S_OK);
+    ASSERT_EQ(reader.LoadAll(path.c_str(), data, count), PlatformOk);
     EXPECT_EQ(Bytes(data.get(), data.get() + count), kData);
     EXPECT_EQ(reader.format.Channels(), 1);
     EXPECT_EQ(reader.format.SamplesPerSecond(), 11025u);
@@ -206,13 +213,13 @@ TEST_F(WaveFileOnDisk, OpeningAgainReplacesTheFirstFile) {
     test::WriteBytes(good, test::PcmWave(2, 22050, 16, kData));
     test::WriteBytes(broken, Riff("AVI ", {}));
     WaveFile reader;
-    ASSERT_EQ(reader.Open(good.string().c_str()), S_OK);
-    EXPECT_EQ(reader.Open(broken.string().c_str()), E_FAIL);
+    ASSERT_EQ(reader.Open(good.string().c_str()), PlatformOk);
+    EXPECT_EQ(reader.Open(broken.string().c_str()), PlatformError::BadFile);
     EXPECT_EQ(reader.file, nullptr);
     EXPECT_TRUE(reader.format.IsEmpty());
-    EXPECT_EQ(reader.Open(good.string().c_str()), S_OK);
+    EXPECT_EQ(reader.Open(good.string().c_str()), PlatformOk);
     EXPECT_EQ(reader.format.Size(), 18u);
-    EXPECT_EQ(reader.Close(), S_OK);
+    EXPECT_EQ(reader.Close(), PlatformOk);
     EXPECT_EQ(reader.file, nullptr);
 }
 

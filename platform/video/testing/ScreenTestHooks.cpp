@@ -11,7 +11,7 @@ namespace {
 
 struct PendingFailure {
     int remaining = 0;
-    ScreenResult result = ScreenOk;
+    PlatformResult result = PlatformOk;
 };
 
 std::array<PendingFailure, static_cast<std::size_t>(ScreenStep::Count)> pending;
@@ -26,7 +26,7 @@ PendingFailure& Slot(ScreenStep step) {
     return pending[index];
 }
 
-bool TakePendingFailure(ScreenStep step, ScreenResult& result) {
+bool TakePendingFailure(ScreenStep step, PlatformResult& result) {
     PendingFailure& failure = Slot(step);
     if (failure.remaining <= 0) return false;
     --failure.remaining;
@@ -37,7 +37,7 @@ bool TakePendingFailure(ScreenStep step, ScreenResult& result) {
 
 }  // namespace
 
-void ScreenFailNext(ScreenStep step, ScreenResult result, int times) {
+void ScreenFailNext(ScreenStep step, PlatformResult result, int times) {
     Slot(step) = PendingFailure{times, result};
     SetScreenFaultHook(TakePendingFailure);
 }

@@ -13,7 +13,7 @@ namespace kelvaro {
 inline constexpr const char* SimulatedVideoError = "simulated video failure";
 
 // The next `times` calls of `step` fail with `result` and do nothing else.
-void ScreenFailNext(ScreenStep step, ScreenResult result, int times = 1);
+void ScreenFailNext(ScreenStep step, PlatformResult result, int times = 1);
 // Forgets every pending failure.
 void ScreenClearFailures();
 // Calls of `step` still to fail.
