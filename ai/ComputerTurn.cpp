@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ai/EndgameStep.h"
-#include "ai/FlipChoice.h"
 #include "ai/Search.h"
 
 namespace kelvaro {
@@ -12,31 +11,10 @@ namespace {
 constexpr int kThreatPlies = 3;
 constexpr int kMovePlies = 4;
 constexpr int kEndgamePieces = 10;
-// Put in the move fields before the second search: a row no recorded move
-// has, so it shows that the search recorded nothing.
-constexpr int kNoRecordedMove = -1;
 
-BoardMove MoveFields(const Game& game) {
-    return {game.moveFromRow, game.moveFromCol, game.moveToRow, game.moveToCol};
-}
-
-bool IsLegal(const Game& game, const BoardMove& move) {
-    return game.IsLegalMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
-}
-
-bool PlayMove(Game& game, const BoardMove& move) {
-    game.MakeMove(ActionMove, move.fromRow, move.fromCol, move.toRow, move.toCol, false);
-    game.UpdateCannonWeight();
-    return true;
-}
-
-bool PlayFlip(Game& game, int row, int col) {
-    if (!OnBoard(row, col) || !game.IsFaceDown(row, col)) return false;
-    // The computer's first flip of a game gives it the side of that piece.
-    game.TakeSidesOnFirstFlip(row, col, true);
-    game.MakeMove(ActionFlip, row, col, row, col, false);
-    game.UpdateCannonWeight();
-    return true;
+bool IsLegalMove(const Game& game, const Action& move) {
+    return move.kind == ActionKind::Move &&
+           game.IsLegalMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
 }
 
 }  // namespace
@@ -52,43 +30,57 @@ TurnChoice DecideAction(bool bestMoveLegal, int gain, int flipScore, int piecesO
     return TurnChoice::Flip;
 }
 
-bool PlayTurnChoice(Game& game, TurnChoice choice, const BoardMove& bestMove, int flipRow,
-                    int flipCol) {
+void CarryOutChoice(Game& game, ComputerMemory& memory, TurnChoice choice, const Action& bestMove,
+                    TurnDecision& decision) {
     switch (choice) {
         case TurnChoice::BestMove:
-            return PlayMove(game, bestMove);
+            decision.action = bestMove;
+            return;
         case TurnChoice::EndgameStep:
-            ChooseEndgameStep(game);
-            if (IsLegal(game, MoveFields(game))) return PlayMove(game, MoveFields(game));
+            decision.endgameStep = ChooseEndgameStep(game, memory);
+            if (IsLegalMove(game, decision.endgameStep)) {
+                decision.action = decision.endgameStep;
+                return;
+            }
             break;
         case TurnChoice::Flip:
             break;
     }
     // Also when the endgame step was not playable: the flip ChooseFlip chose.
-    return PlayFlip(game, flipRow, flipCol);
+    const int row = decision.flip.row, col = decision.flip.col;
+    const bool flippable = OnBoard(row, col) && game.IsFaceDown(row, col);
+    decision.action = flippable ? Action::Flip(row, col) : Action{};
 }
 
-bool ComputerTurn(Game& game) {
+TurnDecision DecideComputerTurn(Game& game, ComputerMemory& memory) {
     // The threat: the human's best in three plies, the human moving first.
     game.sideToMove = OtherSide(game.sideToMove);
-    int threat = Search(game, -SearchUnbounded, 0, kThreatPlies);
+    int threat = Search(game, -SearchUnbounded, 0, kThreatPlies).value;
     game.sideToMove = game.computerSide;
     threat = std::min(threat, game.Evaluate());
 
-    // The computer's best move in four plies. The threat search may have left
-    // its own first move in the fields; it must not count as ours.
-    game.moveFromRow = kNoRecordedMove;
-    const int value = Search(game, SearchUnbounded, 0, kMovePlies);
-    const bool recorded = game.moveFromRow != kNoRecordedMove;
-    const BoardMove bestMove = MoveFields(game);
-    const int gain = value - threat;
+    // The computer's best move in four plies.
+    const SearchResult best = Search(game, SearchUnbounded, 0, kMovePlies);
+    const int gain = best.value - threat;
 
-    const int flipScore = ChooseFlip(game);
-    const int flipRow = game.moveFromRow, flipCol = game.moveFromCol;
+    TurnDecision decision;
+    decision.flip = ChooseFlip(game);
+    const bool bestMoveLegal = IsLegalMove(game, best.bestMove);
+    const TurnChoice choice =
+        DecideAction(bestMoveLegal, gain, decision.flip.score, game.piecesOnBoard);
+    CarryOutChoice(game, memory, choice, best.bestMove, decision);
+    return decision;
+}
 
-    const bool bestMoveLegal = recorded && IsLegal(game, bestMove);
-    const TurnChoice choice = DecideAction(bestMoveLegal, gain, flipScore, game.piecesOnBoard);
-    return PlayTurnChoice(game, choice, bestMove, flipRow, flipCol);
+Action ChooseComputerAction(Game& game, ComputerMemory& memory) {
+    return DecideComputerTurn(game, memory).action;
+}
+
+Action ComputerTurn(Game& game, ComputerMemory& memory) {
+    const Action action = ChooseComputerAction(game, memory);
+    // The computer's first flip of a game gives it the side of that piece.
+    game.PlayAction(action, true);
+    return action;
 }
 
 }  // namespace kelvaro

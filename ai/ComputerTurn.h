@@ -1,14 +1,11 @@
 #pragma once
 
+#include "ai/ComputerMemory.h"
+#include "ai/FlipChoice.h"
+#include "game/Action.h"
 #include "game/Game.h"
 
 namespace kelvaro {
-
-// Plays one turn for computerSide: one flip or one move, chosen between the
-// search's best move, the best flip and, in the endgame, a positional step.
-// Returns false when nothing could be played (no face-down square left to
-// fall back on); the game then ends with the human as winner.
-bool ComputerTurn(Game& game);
 
 enum class TurnChoice { Flip, BestMove, EndgameStep };
 
@@ -23,14 +20,35 @@ enum class TurnChoice { Flip, BestMove, EndgameStep };
 // of 0 already moves when the best flip scores below 0.
 TurnChoice DecideAction(bool bestMoveLegal, int gain, int flipScore, int piecesOnBoard);
 
-struct BoardMove {
-    int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
+// What one decision of the computer found on the way to its action.
+struct TurnDecision {
+    Action action;       // what the computer plays; ActionKind::None: nothing
+    FlipChoice flip;     // the best flip and the score of every square
+    Action endgameStep;  // the endgame rating's step when the choice asked for
+                         // one and it found a candidate, else ActionKind::None
 };
 
-// Carries out a decision: the best move, or the endgame step if it is legal,
-// else the flip of (flipRow, flipCol) if that square is face down. Returns
-// whether something was played.
-bool PlayTurnChoice(Game& game, TurnChoice choice, const BoardMove& bestMove, int flipRow,
-                    int flipCol);
+// Decides one turn for computerSide without playing it: the human's best in
+// three plies (the threat), the computer's best move in four, the best flip
+// and, where the choice calls for it, the endgame step. The turn is the
+// computer's: sideToMove is set to computerSide; nothing else of the game
+// changes. The endgame rating leaves its lasting divisor in memory.
+TurnDecision DecideComputerTurn(Game& game, ComputerMemory& memory);
+
+// The action of DecideComputerTurn alone.
+Action ChooseComputerAction(Game& game, ComputerMemory& memory);
+
+// Chooses and plays one turn for computerSide: one flip or one move. Returns
+// what it played; ActionKind::None when nothing could be played (no
+// face-down square left to fall back on), and the game then ends with the
+// human as winner.
+Action ComputerTurn(Game& game, ComputerMemory& memory);
+
+// Carries a choice out into decision.action: the best move; or the endgame
+// step (chosen now, and kept in decision.endgameStep) if it is legal; else
+// the flip of decision.flip's square if that square is face down; else
+// nothing.
+void CarryOutChoice(Game& game, ComputerMemory& memory, TurnChoice choice, const Action& bestMove,
+                    TurnDecision& decision);
 
 }  // namespace kelvaro

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ai/ComputerMemory.h"
+#include "game/Action.h"
 #include "game/Game.h"
 
 namespace kelvaro {
@@ -18,17 +20,18 @@ struct PieceSpot {
 constexpr int PieceListCapacity = 16;
 
 // With few pieces left: rates every step of a face-up piece of the computer
-// onto an empty neighbouring square with RatePlacement and leaves the best in
-// the move fields (the earlier candidate on ties). Without a candidate the
-// fields stay as they are. Legality is the caller's to check.
-void ChooseEndgameStep(Game& game);
+// onto an empty neighbouring square with RatePlacement and returns the best
+// (the earlier candidate on ties), ActionKind::None without a candidate.
+// Legality is the caller's to check.
+Action ChooseEndgameStep(Game& game, ComputerMemory& memory);
 
 // Sums, over every pair of an own and an opposing piece, the material change
 // their encounter would bring, divided by a divisor that grows with their
-// distance (distanceDivisor; entry 0 is rewritten with the code of the last
-// interaction rated: 1 a Cannon line, 2 a threat to the own piece, 9 a chance
-// to capture). Only the lists move in a trial step; the board stays as it is.
-int RatePlacement(Game& game, const PieceSpot* own, int ownCount, const PieceSpot* opposing,
-                  int opposingCount);
+// distance (memory.distanceDivisor; entry 0 is rewritten with the code of the
+// last interaction rated: 1 a Cannon line, 2 a threat to the own piece, 9 a
+// chance to capture). Only the lists move in a trial step; the board stays as
+// it is.
+int RatePlacement(Game& game, ComputerMemory& memory, const PieceSpot* own, int ownCount,
+                  const PieceSpot* opposing, int opposingCount);
 
 }  // namespace kelvaro

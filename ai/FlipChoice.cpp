@@ -23,9 +23,9 @@ struct FaceDownTotals {
     int total;
 };
 
-FaceDownTotals FaceDownTotalsOf(const Game& game) {
-    const int plus = std::accumulate(game.faceDownPlus.begin(), game.faceDownPlus.end(), 0);
-    const int minus = std::accumulate(game.faceDownMinus.begin(), game.faceDownMinus.end(), 0);
+FaceDownTotals FaceDownTotalsOf(const FlipCensus& census) {
+    const int plus = std::accumulate(census.faceDownPlus.begin(), census.faceDownPlus.end(), 0);
+    const int minus = std::accumulate(census.faceDownMinus.begin(), census.faceDownMinus.end(), 0);
     return {plus, minus, plus + minus};
 }
 
@@ -36,18 +36,19 @@ struct HiddenPiece {
     int faceDown;
 };
 
-HiddenPiece HiddenOpponent(const Game& game, int kind, int rank) {
-    if (SideOfKind(kind) > 0) return {rank, game.faceDownMinus[rank - 1]};
-    return {rank + 7, game.faceDownPlus[rank - 1]};
+HiddenPiece HiddenOpponent(const FlipCensus& census, int kind, int rank) {
+    if (SideOfKind(kind) > 0) return {rank, census.faceDownMinus[rank - 1]};
+    return {rank + 7, census.faceDownPlus[rank - 1]};
 }
 
 // What the hidden pieces could do against the face-up piece of kind n beside
 // the square: for each rank, the material change of the capture between the
 // two, weighted by how many of that rank lie face down.
-int ExchangeWithNeighbour(Game& game, int n, int base, int weight, int total) {
+int ExchangeWithNeighbour(Game& game, const FlipCensus& census, int n, int base, int weight,
+                          int total) {
     int exchange = 0;
     for (int rank = 1; rank <= KindsPerSide; ++rank) {
-        const HiddenPiece hidden = HiddenOpponent(game, n, rank);
+        const HiddenPiece hidden = HiddenOpponent(census, n, rank);
         if (rank == n % 7) {
             // Two pieces of one rank capture each other: both go.
             if (hidden.faceDown < 1) continue;
@@ -72,10 +73,11 @@ int ExchangeWithNeighbour(Game& game, int n, int base, int weight, int total) {
 
 // The expected material change of the Cannon of kind k jumping onto a face-up
 // hidden piece (weighted by the census), scaled by weight over the total.
-int ExpectedJumpOntoHidden(Game& game, int k, int base, int weight, int total) {
+int ExpectedJumpOntoHidden(Game& game, const FlipCensus& census, int k, int base, int weight,
+                           int total) {
     int gain = 0;
     for (int rank = 1; rank <= KindsPerSide; ++rank) {
-        const HiddenPiece hidden = HiddenOpponent(game, k, rank);
+        const HiddenPiece hidden = HiddenOpponent(census, k, rank);
         if (hidden.faceDown <= 0) continue;
         int value = base;
         if (game.CaptureRule(hidden.kind, k) == 2) {
@@ -93,10 +95,10 @@ int JumpBonus(int kind) {
     return kind / 8 - kind % 8 + 7;
 }
 
-void AddToFaceDownNeighbours(Game& game, int row, int col, int amount) {
+void AddToFaceDownNeighbours(const Game& game, SquareScores& score, int row, int col, int amount) {
     for (const auto& step : kNeighbourSteps) {
         const int r = row + step[0], c = col + step[1];
-        if (OnBoard(r, c) && IsFaceDownCode(game.board[r][c])) game.flipScore[r][c] += amount;
+        if (OnBoard(r, c) && IsFaceDownCode(game.board[r][c])) score[r][c] += amount;
     }
 }
 
@@ -110,7 +112,8 @@ struct CannonTargets {
     int count = 0;
 };
 
-CannonTargets SweepCannonLines(Game& game, int row, int col, int depth, int mine, int weight) {
+CannonTargets SweepCannonLines(const Game& game, SquareScores& score, int row, int col, int depth,
+                               int mine, int weight) {
     CannonTargets targets;
     const int pressure = game.cannonWeight * mine * weight;
     const auto visit = [&](int r, int c) {
@@ -124,9 +127,9 @@ CannonTargets SweepCannonLines(Game& game, int row, int col, int depth, int mine
             }
         } else if (relation == 2 && IsFaceDownCode(game.board[r][c])) {
             if (depth == 0) {
-                game.flipScore[r][c] += pressure / -3;
+                score[r][c] += pressure / -3;
             } else if (targets.count > 0) {
-                game.flipScore[r][c] += pressure / -5;
+                score[r][c] += pressure / -5;
             }
         }
     };
@@ -137,30 +140,26 @@ CannonTargets SweepCannonLines(Game& game, int row, int col, int depth, int mine
 
 }  // namespace
 
-void TakeFlipCensus(Game& game) {
-    game.faceUpPlus.fill(0);
-    game.faceDownPlus.fill(0);
-    game.faceUpMinus.fill(0);
-    game.faceDownMinus.fill(0);
+void TakeFlipCensus(const Game& game, FlipAnalysis& analysis) {
+    FlipCensus& census = analysis.census;
+    census = {};
     for (int row = 0; row < Rows; ++row) {
         for (int col = 0; col < Cols; ++col) {
             const PieceCode cell = game.board[row][col];
-            const int kind = KindOf(cell);
-            if (kind >= 8 && kind <= KindCount) {
-                ++(IsFaceUpCode(cell) ? game.faceUpPlus : game.faceDownPlus)[kind - 8];
-            } else if (kind >= 1 && kind <= KindsPerSide) {
-                if (IsFaceUpCode(cell)) ++game.faceUpMinus[kind - 1];
-                if (IsFaceDownCode(cell)) ++game.faceDownMinus[kind - 1];
+            if (IsFaceDownCode(cell)) {
+                std::int32_t* count =
+                    CountOfKind(census.faceDownPlus, census.faceDownMinus, KindOf(cell));
+                if (count != nullptr) ++*count;
             }
-            game.flipScore[row][col] = NotFaceDownScore;
+            analysis.score[row][col] = NotFaceDownScore;
         }
     }
 }
 
-int RateFlipSquare(Game& game, int row, int col, int depth) {
+int RateFlipSquare(Game& game, const FlipAnalysis& analysis, int row, int col, int depth) {
     const int base = game.Evaluate();
     const int weight = WeightAt(depth);
-    const FaceDownTotals totals = FaceDownTotalsOf(game);
+    const FaceDownTotals totals = FaceDownTotalsOf(analysis.census);
     const int own = game.sideToMove == -1 ? totals.minus : totals.plus;
     const int other = game.sideToMove == -1 ? totals.plus : totals.minus;
     int exchange = 0;
@@ -172,7 +171,8 @@ int RateFlipSquare(Game& game, int row, int col, int depth) {
         const int n = KindOf(cell);
         if (IsFaceUpCode(cell)) {
             if (n >= 1 && n <= KindCount && !IsCannonKind(n)) {
-                exchange += ExchangeWithNeighbour(game, n, base, weight, totals.total);
+                exchange +=
+                    ExchangeWithNeighbour(game, analysis.census, n, base, weight, totals.total);
             }
         } else if (IsFaceDownCode(cell)) {
             crowd += (own - other) / 2 + 1;
@@ -180,23 +180,24 @@ int RateFlipSquare(Game& game, int row, int col, int depth) {
             // Rate the empty square as if a piece lay hidden there too.
             const PieceCode saved = cell;
             SetCell(cell, 0, StateFaceDown);
-            exchange += RateFlipSquare(game, r, c, depth + 1);
+            exchange += RateFlipSquare(game, analysis, r, c, depth + 1);
             cell = saved;
         }
     }
     return crowd + exchange - 4;
 }
 
-int RateCannonLines(Game& game, int row, int col, int depth) {
+int RateCannonLines(Game& game, FlipAnalysis& analysis, int row, int col, int depth) {
     const PieceCode cannon = game.board[row][col];
     const int k = KindOf(cannon);
     if (!IsFaceUpCode(cannon) || !IsCannonKind(k)) return 0;
     const int base = game.Evaluate();
     const int weight = WeightAt(depth);
-    const FaceDownTotals totals = FaceDownTotalsOf(game);
+    const FaceDownTotals totals = FaceDownTotalsOf(analysis.census);
     const int mine = SideOfKind(k) == game.computerSide ? +1 : -1;
 
-    const CannonTargets targets = SweepCannonLines(game, row, col, depth, mine, weight);
+    const CannonTargets targets =
+        SweepCannonLines(game, analysis.score, row, col, depth, mine, weight);
     int result = 0;
     for (int t = 0; t < targets.count; ++t) {
         const int r = targets.rows[t], c = targets.cols[t];
@@ -204,15 +205,18 @@ int RateCannonLines(Game& game, int row, int col, int depth) {
         const int targetKind = KindOf(target);
         int gain = 0;
         if (IsFaceDownCode(target)) {
-            gain = ExpectedJumpOntoHidden(game, k, base, weight, totals.total);
+            gain = ExpectedJumpOntoHidden(game, analysis.census, k, base, weight, totals.total);
             PlaceCannon(game, r, c, row, col, k, StateFaceUp);
-            if (depth < kDeepestCannonJump) gain += RateCannonLines(game, r, c, depth + 1);
+            if (depth < kDeepestCannonJump) {
+                gain += RateCannonLines(game, analysis, r, c, depth + 1);
+            }
             RestoreCannon(game, r, c, row, col, targetKind, StateFaceDown, k, StateFaceUp);
         } else if (IsFaceUpCode(target) && game.CaptureRule(k, targetKind) == 2) {
             result += JumpBonus(targetKind) * mine * weight;
-            AddToFaceDownNeighbours(game, r, c, -((game.cannonWeight * mine * weight) / 4));
+            AddToFaceDownNeighbours(game, analysis.score, r, c,
+                                    -((game.cannonWeight * mine * weight) / 4));
         }
-        game.flipScore[r][c] += (weight * gain) / 16;
+        analysis.score[r][c] += (weight * gain) / 16;
         result += gain;
     }
     return result;
@@ -230,17 +234,19 @@ void RestoreCannon(Game& game, int targetRow, int targetCol, int cannonRow, int 
     SetCell(game.board[cannonRow][cannonCol], cannonKind, cannonState);
 }
 
-int ChooseFlip(Game& game) {
+FlipChoice ChooseFlip(Game& game) {
     SeedRandomFromClock();
-    TakeFlipCensus(game);
+    FlipAnalysis analysis;
+    TakeFlipCensus(game, analysis);
+    SquareScores& score = analysis.score;
     for (int row = 0; row < Rows; ++row) {
         for (int col = 0; col < Cols; ++col) {
             const PieceCode cell = game.board[row][col];
             if (IsFaceDownCode(cell)) {
-                game.flipScore[row][col] += -NotFaceDownScore;
-                game.flipScore[row][col] += RateFlipSquare(game, row, col, 0);
+                score[row][col] += -NotFaceDownScore;
+                score[row][col] += RateFlipSquare(game, analysis, row, col, 0);
             } else if (IsFaceUpCode(cell) && IsCannonKind(KindOf(cell))) {
-                RateCannonLines(game, row, col, 0);
+                RateCannonLines(game, analysis, row, col, 0);
             }
         }
     }
@@ -248,23 +254,20 @@ int ChooseFlip(Game& game) {
     // Equal scores toss a coin each, so later squares are favoured. Without
     // any face-down square every toss may fail; the pick then stays on a
     // square of the board, which is not face down.
-    int best = NotFaceDownScore;
-    int pickRow = 0, pickCol = 0;
+    FlipChoice choice;
     for (int row = 0; row < Rows; ++row) {
         for (int col = 0; col < Cols; ++col) {
-            const int score = game.flipScore[row][col];
-            if (score > best || (score == best && NextRandom() % 2 == 1)) {
-                best = std::max(best, score);
-                pickRow = row;
-                pickCol = col;
+            const int squareScore = score[row][col];
+            if (squareScore > choice.score ||
+                (squareScore == choice.score && NextRandom() % 2 == 1)) {
+                choice.score = std::max(choice.score, squareScore);
+                choice.row = row;
+                choice.col = col;
             }
         }
     }
-    game.moveFromRow = pickRow;
-    game.moveFromCol = pickCol;
-    game.moveToRow = FlipTargetMarker;
-    game.moveToCol = FlipTargetMarker;
-    return best;
+    choice.scores = score;
+    return choice;
 }
 
 }  // namespace kelvaro

@@ -24,11 +24,12 @@ class Searcher {
   public:
     explicit Searcher(Game& game) : game_(game), ban_(game) {}
 
-    int SearchFromTop(int bound, int depth, int maxDepth) {
+    SearchResult SearchFromTop(int bound, int depth, int maxDepth) {
         ++searchNodes;
-        if (depth >= maxDepth) return game_.Evaluate();
+        if (depth >= maxDepth) return {game_.Evaluate(), {}};
         const int sign = Sign();
-        int best = sign > 0 ? ComputerFloor : HumanFloor;
+        SearchResult result{sign > 0 ? ComputerFloor : HumanFloor, {}};
+        int& best = result.value;
         MoveList list;
         const int count = GenerateMoves(game_, ban_, sign, list);
         const int pliesLeft = maxDepth - depth - 1;
@@ -42,15 +43,12 @@ class Searcher {
                                            : ValueAfter(entry, -kInfinity, best, pliesLeft);
                 if (value * sign > best * sign) {
                     best = value;
-                    if (depth == 0) {
-                        RecordBestMove(game_, entry.fromRow, entry.fromCol, entry.toRow,
-                                       entry.toCol);
-                    }
+                    if (depth == 0) result.bestMove = BestMoveOf(entry);
                 }
-                if (value * sign > bound * sign) return best;
+                if (value * sign > bound * sign) return result;
             }
         }
-        return best;
+        return result;
     }
 
   private:
@@ -172,15 +170,13 @@ class Searcher {
 
 }  // namespace
 
-int Search(Game& game, int bound, int depth, int maxDepth) {
+SearchResult Search(Game& game, int bound, int depth, int maxDepth) {
     return Searcher(game).SearchFromTop(bound, depth, maxDepth);
 }
 
-void RecordBestMove(Game& game, int fromRow, int fromCol, int toRow, int toCol) {
-    game.moveFromRow = fromRow;
-    game.moveFromCol = fromCol;
-    game.moveToRow = toRow;
-    game.moveToCol = toCol;
+Action BestMoveOf(const MoveEntry& entry) {
+    const ActionKind kind = IsFlipPlaceholder(entry) ? ActionKind::Flip : ActionKind::Move;
+    return {kind, entry.fromRow, entry.fromCol, entry.toRow, entry.toCol};
 }
 
 void UnmakeMove(Game& game, int fromRow, int fromCol, int toRow, int toCol, int movedKind,

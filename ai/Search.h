@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Action.h"
 #include "game/Game.h"
 
 namespace kelvaro {
@@ -29,14 +30,24 @@ constexpr int SearchUnbounded = 10000;
 constexpr int ComputerFloor = -100;
 constexpr int HumanFloor = +100;
 
+// What a search found: the value, and from a search at depth 0 the first
+// move of the best line. That move is ActionKind::None when no move improved
+// on the side's floor, and ActionKind::Flip, with rows FlipPlaceholderRow,
+// when the flip placeholder did: "flip something instead", which square
+// being for the flip choice to say.
+struct SearchResult {
+    int value = 0;
+    Action bestMove;
+};
+
 // The value of the position under best play of both sides for the plies from
 // depth to maxDepth, from the computer's point of view. bound is the parent's
-// best value so far; a line beyond it is cut off. At depth 0 the best first
-// move is left in the move fields (rows 100 for the flip placeholder); no
-// other field of the game differs afterwards.
-int Search(Game& game, int bound, int depth, int maxDepth);
+// best value so far; a line beyond it is cut off. The game is left exactly
+// as it was found.
+SearchResult Search(Game& game, int bound, int depth, int maxDepth);
 
-void RecordBestMove(Game& game, int fromRow, int fromCol, int toRow, int toCol);
+// The best-move entry of a search result for a move list entry.
+Action BestMoveOf(const MoveEntry& entry);
 
 // Takes back MakeMove(ActionMove, ..., inSearch true): puts the moved piece
 // back, restores the captured piece (capturedKind 0: the square was empty)

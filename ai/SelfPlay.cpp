@@ -20,13 +20,6 @@ bool ComputerActsNow(const Game& game, const SelfPlayOptions& options, int gameI
     return game.sideToMove == game.computerSide;
 }
 
-void PlayRandomAction(Game& game, const PlayerAction& action) {
-    if (action.action == ActionFlip)
-        game.TakeSidesOnFirstFlip(action.fromRow, action.fromCol, false);
-    game.MakeMove(action.action, action.fromRow, action.fromCol, action.toRow, action.toCol, false);
-    game.UpdateCannonWeight();
-}
-
 // The winner once GameResult reports a result: 1 means the side other than
 // computerSide has nothing left.
 int WinnerOf(const Game& game, int result) {
@@ -34,39 +27,6 @@ int WinnerOf(const Game& game, int result) {
 }
 
 }  // namespace
-
-SavedPosition SavePosition(const Game& game) {
-    SavedPosition saved;
-    saved.sidesUndecided = game.sidesUndecided;
-    saved.faceDownCount = game.faceDownCount;
-    saved.piecesOnBoard = game.piecesOnBoard;
-    saved.board = game.board;
-    saved.sideToMove = game.sideToMove;
-    saved.computerSide = game.computerSide;
-    saved.remainingPlus = game.remainingPlus;
-    saved.remainingMinus = game.remainingMinus;
-    saved.recentCount = game.recentCount;
-    saved.recentMoves = game.recentMoves;
-    saved.distanceDivisorFirst = game.distanceDivisor[0];
-    saved.cannonWeight = game.cannonWeight;
-    return saved;
-}
-
-void LoadPosition(const SavedPosition& position, Game& game) {
-    game.SetFullMaterial();
-    game.sidesUndecided = position.sidesUndecided;
-    game.faceDownCount = position.faceDownCount;
-    game.piecesOnBoard = position.piecesOnBoard;
-    game.board = position.board;
-    game.sideToMove = position.sideToMove;
-    game.computerSide = position.computerSide;
-    game.remainingPlus = position.remainingPlus;
-    game.remainingMinus = position.remainingMinus;
-    game.recentCount = position.recentCount;
-    game.recentMoves = position.recentMoves;
-    game.distanceDivisor[0] = position.distanceDivisorFirst;
-    game.cannonWeight = position.cannonWeight;
-}
 
 // An index below count from the generator's 32 bits, by multiplication with
 // rejection (Lemire's nearly divisionless method). Written out rather than
@@ -84,23 +44,22 @@ int UniformIndex(std::mt19937& rng, int count) {
     return static_cast<int>(product >> 32);
 }
 
-bool PickRandomAction(const Game& game, std::mt19937& rng, PlayerAction& picked) {
-    std::array<PlayerAction, kMaxActions> actions;
+Action PickRandomAction(const Game& game, std::mt19937& rng) {
+    std::array<Action, kMaxActions> actions;
     int count = 0;
     for (int row = 0; row < Rows; ++row) {
         for (int col = 0; col < Cols; ++col) {
-            if (game.IsFaceDown(row, col)) actions[count++] = {ActionFlip, row, col, row, col};
+            if (game.IsFaceDown(row, col)) actions[count++] = Action::Flip(row, col);
         }
     }
     for (int from = 0; from < Squares; ++from) {
         for (int to = 0; to < Squares; ++to) {
             const int fr = from / Cols, fc = from % Cols, tr = to / Cols, tc = to % Cols;
-            if (game.IsLegalMove(fr, fc, tr, tc)) actions[count++] = {ActionMove, fr, fc, tr, tc};
+            if (game.IsLegalMove(fr, fc, tr, tc)) actions[count++] = Action::Move(fr, fc, tr, tc);
         }
     }
-    if (count == 0) return false;
-    picked = actions[UniformIndex(rng, count)];
-    return true;
+    if (count == 0) return {};
+    return actions[UniformIndex(rng, count)];
 }
 
 SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions& options,
@@ -108,6 +67,7 @@ SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions
     const std::uint32_t dealClock = options.clock + static_cast<std::uint32_t>(gameIndex);
     SetClockOverride(dealClock);
     game.Deal();
+    ComputerMemory memory;
     std::seed_seq seeds{options.seed, static_cast<std::uint32_t>(gameIndex)};
     std::mt19937 rng(seeds);
 
@@ -118,17 +78,17 @@ SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions
             if (options.opponent == Opponent::Computer && !game.sidesUndecided) {
                 game.computerSide = game.sideToMove;
             }
-            if (observer) observer(game, ply);
+            if (observer) observer(game, memory, ply);
             SetClockOverride(dealClock + static_cast<std::uint32_t>(ply));
             const auto start = std::chrono::steady_clock::now();
-            played = ComputerTurn(game);
+            played = !ComputerTurn(game, memory).IsNone();
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
             record.computerSeconds += spent.count();
             ++record.computerTurns;
         } else {
-            PlayerAction action;
-            played = PickRandomAction(game, rng, action);
-            if (played) PlayRandomAction(game, action);
+            const Action action = PickRandomAction(game, rng);
+            game.PlayAction(action, false);
+            played = !action.IsNone();
         }
         if (options.opponent == Opponent::Random && !game.sidesUndecided) {
             record.computer = game.computerSide;

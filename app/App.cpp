@@ -17,6 +17,7 @@ App::App(WindowHandle window) {
 
 void App::NewGame() {
     game.Deal();
+    computerMemory = {};
     history.StartWith(game.board);
     ui.result = ShownResult::None;
     replyCountdown.Clear();
@@ -24,7 +25,7 @@ void App::NewGame() {
     ui.selected.reset();
     if (ui.firstPlayer == FirstPlayer::Computer) {
         // The computer opens; at a fresh deal it always has a flip to play.
-        ComputerTurn(game);
+        ComputerTurn(game, computerMemory);
         PlayEffect(EffectBtn);
         history.Push(game.board);
     }
@@ -35,7 +36,7 @@ void App::PlayComputerTurn() {
     // looked at the board since the human's last capture.
     NoteResult();
     if (ui.result != ShownResult::None) return;
-    if (!ComputerTurn(game)) {
+    if (ComputerTurn(game, computerMemory).IsNone()) {
         ui.result = ShownResult::HumanWon;
         return;
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ai/ComputerMemory.h"
 #include "app/History.h"
 #include "app/ReplyCountdown.h"
 #include "game/Game.h"
@@ -48,6 +49,7 @@ class App {
     void RenderFrame();
 
     Game game;
+    ComputerMemory computerMemory;  // fresh with every deal
     PositionHistory history;
     ReplyCountdown replyCountdown;
     // What the screen shows: the input handling and the game flow write ui,

@@ -7,13 +7,7 @@
 
 namespace kelvaro {
 
-const std::array<std::int32_t, 12> kDistanceDivisor = {1,  10, 20, 22, 35, 38,
-                                                       45, 55, 65, 75, 85, 95};
-
-Game::Game() = default;
-
 void Game::SetFullMaterial() {
-    distanceDivisor = kDistanceDivisor;
     for (int kind = 1; kind <= KindCount; ++kind) *RemainingCountOf(kind) = kKindCount[kind - 1];
 }
 
@@ -111,6 +105,21 @@ void Game::TakeSidesOnFirstFlip(int row, int col, bool computerFlips) {
     sideToMove = flipperSide;
     computerSide = computerFlips ? flipperSide : -flipperSide;
     sidesUndecided = false;
+}
+
+void Game::PlayAction(const Action& action, bool computerActs) {
+    switch (action.kind) {
+        case ActionKind::Flip:
+            TakeSidesOnFirstFlip(action.fromRow, action.fromCol, computerActs);
+            MakeMove(ActionFlip, action.fromRow, action.fromCol, action.toRow, action.toCol, false);
+            break;
+        case ActionKind::Move:
+            MakeMove(ActionMove, action.fromRow, action.fromCol, action.toRow, action.toCol, false);
+            break;
+        case ActionKind::None:
+            return;
+    }
+    UpdateCannonWeight();
 }
 
 void Game::RecordRecentMove(const RecentMove& move) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Action.h"
 #include "game/PieceCode.h"
 #include "game/Position.h"
 #include "game/Rules.h"
@@ -18,19 +19,20 @@ constexpr int ResultOngoing = 0;
 constexpr int ResultHumanLost = 1;
 constexpr int ResultHumanWon = 2;
 
-// A position together with the operations of the rules on it (and, for now,
-// the move hand-over fields and the computer's working tables). Everything
-// is a fixed array inside the object; nothing is allocated.
+// A position together with the operations of the rules on it. Game adds no
+// data of its own: copying, comparing or storing a game's state is done with
+// its Position.
 class Game : public Position {
   public:
-    Game();
+    Game() = default;
+    explicit Game(const Position& position) : Position(position) {}
 
     // Resets the counters and deals the 32 pieces face down, seeding the
     // generator from the clock.
     void Deal();
     // The first step of Deal alone: every piece of both sides still to be
-    // captured (full remaining counts) and the endgame rating's divisors as
-    // at a deal. Tools and tests that set up a position use it too.
+    // captured (full remaining counts). Tests that set up a position use it
+    // too.
     void SetFullMaterial();
 
     bool IsFaceDown(int row, int col) const;
@@ -50,6 +52,12 @@ class Game : public Position {
     // are decided.
     void TakeSidesOnFirstFlip(int row, int col, bool computerFlips);
 
+    // Plays an action for the side to move the way the game flow does: a
+    // flip first settles undecided sides (computerActs: the computer is the
+    // flipper), then the action is made and the Cannon weight brought up to
+    // date. Checks no rule; ActionKind::None plays nothing.
+    void PlayAction(const Action& action, bool computerActs);
+
     // The capture table entry for attacker and victim kinds (1 by a step, 2
     // by a jump, 0 not), 0 when either is not a piece kind (1..14), so a
     // malformed cell can never index past the table.
@@ -67,24 +75,10 @@ class Game : public Position {
     // after the board was set from outside (take-back, a loaded position).
     void RecountPieces();
 
-    std::int32_t moveFromRow = 0;
-    std::int32_t moveFromCol = 0;
-    std::int32_t moveToRow = 0;
-    std::int32_t moveToCol = 0;
-    std::array<std::int32_t, 12> distanceDivisor{};
-    std::array<std::array<std::int32_t, Cols>, Rows> flipScore{};
-    KindCounts faceUpPlus{};
-    KindCounts faceDownPlus{};
-    KindCounts faceUpMinus{};
-    KindCounts faceDownMinus{};
-
   private:
     void RecordRecentMove(const RecentMove& move);
     // Occupied squares strictly between two squares of one row or column.
     int OccupiedBetween(int fromRow, int fromCol, int toRow, int toCol) const;
 };
-
-// The endgame rating's divisors as every deal sets them.
-extern const std::array<std::int32_t, 12> kDistanceDivisor;
 
 }  // namespace kelvaro

@@ -37,17 +37,19 @@ using NodeCounter = std::uint64_t (*)();
 template <typename Call>
 void TimeOverCorpus(benchmark::State& state, Phase phase, Call call,
                     NodeCounter countNodes = nullptr) {
-    const std::vector<SavedPosition>& corpus = CorpusFor(phase);
-    auto game = std::make_unique<Game>();
+    const std::vector<TurnStart>& corpus = CorpusFor(phase);
+    Game game;
+    ComputerMemory memory;
     std::vector<std::vector<double>> seconds(corpus.size());
     double total = 0.0;
     const std::uint64_t nodesBefore = countNodes != nullptr ? countNodes() : 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        LoadPosition(corpus[next], *game);
+        static_cast<Position&>(game) = corpus[next].position;
+        memory = corpus[next].memory;
         SetClockOverride(kTurnClock);
         const auto start = std::chrono::steady_clock::now();
-        call(*game);
+        call(game, memory);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(spent.count());
         seconds[next].push_back(spent.count());
@@ -69,28 +71,34 @@ void TimeOverCorpus(benchmark::State& state, Phase phase, Call call,
 
 void ComputerTurnCall(benchmark::State& state, Phase phase) {
     TimeOverCorpus(
-        state, phase, [](Game& game) { benchmark::DoNotOptimize(ComputerTurn(game)); },
+        state, phase,
+        [](Game& game, ComputerMemory& memory) {
+            benchmark::DoNotOptimize(ComputerTurn(game, memory));
+        },
         SearchNodeCount);
 }
 
 void SearchDepth4(benchmark::State& state, Phase phase) {
     TimeOverCorpus(
         state, phase,
-        [](Game& game) { benchmark::DoNotOptimize(Search(game, SearchUnbounded, 0, 4)); },
+        [](Game& game, ComputerMemory&) {
+            benchmark::DoNotOptimize(Search(game, SearchUnbounded, 0, 4));
+        },
         SearchNodeCount);
 }
 
 void PlainSearchDepth4(benchmark::State& state, Phase phase) {
     TimeOverCorpus(
         state, phase,
-        [](Game& game) {
+        [](Game& game, ComputerMemory&) {
             benchmark::DoNotOptimize(reference::Search(game, SearchUnbounded, 0, 4));
         },
         reference::NodeCount);
 }
 
 void ChooseFlipCall(benchmark::State& state, Phase phase) {
-    TimeOverCorpus(state, phase, [](Game& game) { benchmark::DoNotOptimize(ChooseFlip(game)); });
+    TimeOverCorpus(state, phase,
+                   [](Game& game, ComputerMemory&) { benchmark::DoNotOptimize(ChooseFlip(game)); });
 }
 
 std::int64_t Iterations(Phase phase, int repeats) {

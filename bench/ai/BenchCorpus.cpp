@@ -45,12 +45,12 @@ bool InPhase(const Game& game, Phase phase) {
     return false;
 }
 
-using Corpora = std::array<std::vector<SavedPosition>, 3>;
+using Corpora = std::array<std::vector<TurnStart>, 3>;
 
 // Keeps an even spread of at most kPositionsPerPhase positions.
-std::vector<SavedPosition> Spread(const std::vector<SavedPosition>& positions) {
+std::vector<TurnStart> Spread(const std::vector<TurnStart>& positions) {
     if (positions.size() <= kPositionsPerPhase) return positions;
-    std::vector<SavedPosition> spread;
+    std::vector<TurnStart> spread;
     for (std::size_t i = 0; i < kPositionsPerPhase; ++i) {
         spread.push_back(positions[i * positions.size() / kPositionsPerPhase]);
     }
@@ -68,13 +68,14 @@ Corpora Collect() {
         options.opponent = opponent;
         options.seed = kCorpusClock;
         for (int g = 0; g < kGamesPerOpponent; ++g) {
-            PlaySelfPlayGame(*game, g, options, [&](const Game& played, int) {
-                for (const Phase phase : kPhases) {
-                    if (InPhase(played, phase)) {
-                        all[static_cast<int>(phase)].push_back(SavePosition(played));
-                    }
-                }
-            });
+            PlaySelfPlayGame(*game, g, options,
+                             [&](const Game& played, const ComputerMemory& memory, int) {
+                                 for (const Phase phase : kPhases) {
+                                     if (InPhase(played, phase)) {
+                                         all[static_cast<int>(phase)].push_back({played, memory});
+                                     }
+                                 }
+                             });
         }
     }
     for (auto& positions : all) positions = Spread(positions);
@@ -95,7 +96,7 @@ std::string_view PhaseName(Phase phase) {
     return "?";
 }
 
-const std::vector<SavedPosition>& CorpusFor(Phase phase) {
+const std::vector<TurnStart>& CorpusFor(Phase phase) {
     static const Corpora corpora = Collect();
     return corpora[static_cast<int>(phase)];
 }

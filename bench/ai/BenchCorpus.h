@@ -18,6 +18,6 @@ std::string_view PhaseName(Phase phase);
 // The positions before the computer's turns of seeded self-play games (the
 // computer against itself and against the random player) that belong to the
 // phase: an even spread of at most 60, always the same.
-const std::vector<SavedPosition>& CorpusFor(Phase phase);
+const std::vector<TurnStart>& CorpusFor(Phase phase);
 
 }  // namespace kelvaro::bench

@@ -73,11 +73,12 @@ TEST(ComputerTurn, OpensAGameByFlippingAndTakingTheFlippedPiecesSide) {
     auto game = std::make_unique<Game>();
     game->Deal();
     auto chooser = std::make_unique<Game>(*game);
-    ChooseFlip(*chooser);
-    const int row = chooser->moveFromRow, col = chooser->moveFromCol;
+    const FlipChoice choice = ChooseFlip(*chooser);
+    const int row = choice.row, col = choice.col;
     const int side = SideOfKind(KindOf(game->board[row][col]));
 
-    ASSERT_TRUE(ComputerTurn(*game));
+    ComputerMemory memory;
+    ASSERT_EQ(Action::Flip(row, col), ComputerTurn(*game, memory));
     EXPECT_TRUE(IsFaceUpCode(game->board[row][col]));
     EXPECT_EQ(Squares - 1, game->faceDownCount);
     EXPECT_FALSE(game->sidesUndecided);
@@ -90,13 +91,15 @@ TEST(ComputerTurn, WithNothingFaceDownAndNoLegalMoveReturnsFalse) {
     // The computer's Soldier in the corner cannot take the kind-2 pieces.
     auto game = MakePosition({"14 2 . . . . . .", "2 . . . . . . .", "", ""}, +1);
     const Board before = game->board;
-    EXPECT_FALSE(ComputerTurn(*game));
+    ComputerMemory memory;
+    EXPECT_TRUE(ComputerTurn(*game, memory).IsNone());
     EXPECT_EQ(before, game->board);
 }
 
 TEST(ComputerTurn, WithNothingFaceDownPlaysALegalBestMove) {
     auto game = MakePosition({"12 . . . . . . .", "", "", ". . . . . . 7 ."}, +1);
-    ASSERT_TRUE(ComputerTurn(*game));
+    ComputerMemory memory;
+    ASSERT_EQ(ActionKind::Move, ComputerTurn(*game, memory).kind);
     EXPECT_FALSE(IsOccupied(game->board[0][0]));
     EXPECT_EQ(-1, game->sideToMove);
 }
@@ -108,17 +111,19 @@ TEST(ComputerTurn, TakesAPieceForFreeRatherThanFlipping) {
                               "d8 d10 d11 d12 d13 d14 d14 d14"},
                              +1);
     const int kind3Before = game->remainingMinus[2];
-    ASSERT_TRUE(ComputerTurn(*game));
+    ComputerMemory memory;
+    ASSERT_EQ(Action::Move(2, 2, 2, 3), ComputerTurn(*game, memory));
     EXPECT_EQ(FaceUpCode(9), game->board[2][3]);
     EXPECT_EQ(kind3Before - 1, game->remainingMinus[2]);
 }
 
 TEST(ComputerTurn, PlaysExactlyOneLegalActionAndKeepsTheCounters) {
-    for (const SavedPosition& position : SharedCorpus()) {
-        auto game = LoadedGame(position);
+    for (const TurnStart& start : SharedCorpus()) {
+        auto game = LoadedGame(start);
         const auto before = std::make_unique<Game>(*game);
         SetClockOverride(kClock);
-        if (!ComputerTurn(*game)) {
+        ComputerMemory memory = start.memory;
+        if (ComputerTurn(*game, memory).IsNone()) {
             EXPECT_EQ(before->board, game->board);
             continue;
         }
@@ -136,6 +141,26 @@ TEST(ComputerTurn, PlaysExactlyOneLegalActionAndKeepsTheCounters) {
             EXPECT_EQ(before->faceDownCount, game->faceDownCount);
             EXPECT_EQ(2, changed) << "a move changes its two squares";
         }
+        if (HasFailure()) return;
+    }
+}
+
+TEST(ChooseComputerAction, DecidesWithoutPlayingWhatComputerTurnThenPlays) {
+    for (const TurnStart& start : SharedCorpus()) {
+        auto chooser = LoadedGame(start);
+        auto player = LoadedGame(start);
+        ComputerMemory chooserMemory = start.memory, playerMemory = start.memory;
+        SetClockOverride(kClock);
+        const Action chosen = ChooseComputerAction(*chooser, chooserMemory);
+        Position expected = start.position;
+        expected.sideToMove = expected.computerSide;
+        EXPECT_TRUE(expected == *chooser) << "choosing changed the position";
+
+        SetClockOverride(kClock);
+        EXPECT_EQ(chosen, ComputerTurn(*player, playerMemory));
+        chooser->PlayAction(chosen, true);
+        EXPECT_TRUE(static_cast<const Position&>(*chooser) == *player);
+        EXPECT_EQ(chooserMemory, playerMemory);
         if (HasFailure()) return;
     }
 }
@@ -188,14 +213,15 @@ TEST(ComputerTurn, PlaysOnlyLegalActionsOnArbitraryBoards) {
         game->sidesUndecided = trial % 10 == 0;
         game->computerSide = game->sideToMove = side(rng) ? +1 : -1;
         game->cannonWeight = weight(rng);
-        game->distanceDivisor[0] = trial % 3 == 0 ? 2 : 9;
+        ComputerMemory memory;
+        memory.distanceDivisor[0] = trial % 3 == 0 ? 2 : 9;
         game->recentCount = count(rng);
         for (RecentMove& move : game->recentMoves) {
             move = {square(rng), square(rng), square(rng), square(rng), kind(rng)};
         }
         const auto before = std::make_unique<Game>(*game);
         SetClockOverride(kClock + trial);
-        if (!ComputerTurn(*game)) {
+        if (ComputerTurn(*game, memory).IsNone()) {
             EXPECT_EQ(before->board, game->board);
             continue;
         }
@@ -209,6 +235,17 @@ TEST(ComputerTurn, PlaysOnlyLegalActionsOnArbitraryBoards) {
     }
 }
 
+// A choice carried out and played, with the flip choice's square at (3, 7).
+Action PlayTurnChoice(Game& game, TurnChoice choice) {
+    ComputerMemory memory;
+    TurnDecision decision;
+    decision.flip.row = 3;
+    decision.flip.col = 7;
+    CarryOutChoice(game, memory, choice, Action::Move(0, 0, 0, 1), decision);
+    game.PlayAction(decision.action, true);
+    return decision.action;
+}
+
 // The endgame step is never reached through a whole turn (see DecideAction),
 // so its fallback is shown on the decision's execution.
 TEST(PlayTurnChoice, AnEndgameStepTheRepetitionRuleForbidsFallsBackToTheFlip) {
@@ -217,7 +254,7 @@ TEST(PlayTurnChoice, AnEndgameStepTheRepetitionRuleForbidsFallsBackToTheFlip) {
     const RecentMove step{0, 0, 1, 0, 12};
     game->recentMoves = {step, RecentMove{1, 0, 0, 0, 12}, step};
     game->recentCount = 3;
-    ASSERT_TRUE(PlayTurnChoice(*game, TurnChoice::EndgameStep, {0, 0, 0, 1}, 3, 7));
+    ASSERT_EQ(Action::Flip(3, 7), PlayTurnChoice(*game, TurnChoice::EndgameStep));
     EXPECT_EQ(FaceUpCode(12), game->board[0][0]);
     EXPECT_EQ(FaceUpCode(3), game->board[3][7]);
     EXPECT_EQ(-1, game->sideToMove);
@@ -225,7 +262,7 @@ TEST(PlayTurnChoice, AnEndgameStepTheRepetitionRuleForbidsFallsBackToTheFlip) {
 
 TEST(PlayTurnChoice, PlaysALegalEndgameStep) {
     auto game = MakePosition({"12 . . . . . . .", "", "", ". . . . . . . d3"}, +1);
-    ASSERT_TRUE(PlayTurnChoice(*game, TurnChoice::EndgameStep, {0, 0, 0, 1}, 3, 7));
+    ASSERT_EQ(Action::Move(0, 0, 1, 0), PlayTurnChoice(*game, TurnChoice::EndgameStep));
     EXPECT_EQ(FaceUpCode(12), game->board[1][0]);
     EXPECT_TRUE(game->IsFaceDown(3, 7));
     EXPECT_EQ(1, game->recentCount);
@@ -233,7 +270,7 @@ TEST(PlayTurnChoice, PlaysALegalEndgameStep) {
 
 TEST(PlayTurnChoice, AFlipOfASquareThatIsNotFaceDownPlaysNothing) {
     auto game = MakePosition({"12 . . . . . . .", "", "", ". . . . . . . 3"}, +1);
-    EXPECT_FALSE(PlayTurnChoice(*game, TurnChoice::Flip, {0, 0, 0, 1}, 3, 7));
+    EXPECT_TRUE(PlayTurnChoice(*game, TurnChoice::Flip).IsNone());
     EXPECT_EQ(+1, game->sideToMove);
 }
 

@@ -12,7 +12,7 @@
 namespace kelvaro {
 namespace {
 
-using testing::ExpectSameFields;
+using testing::ExpectSamePosition;
 using testing::LoadedGame;
 using testing::MakePosition;
 using testing::SharedCorpus;
@@ -29,39 +29,37 @@ std::unique_ptr<Game> FreshDeal() {
 
 TEST(ChooseFlip, OnAFreshDealScoresInnerSquaresZeroBordersMinusOneCornersMinusTwo) {
     auto game = FreshDeal();
-    EXPECT_EQ(0, ChooseFlip(*game));
+    const FlipChoice choice = ChooseFlip(*game);
+    EXPECT_EQ(0, choice.score);
     for (int row = 0; row < Rows; ++row) {
         for (int col = 0; col < Cols; ++col) {
             const bool rowEdge = row == 0 || row == Rows - 1;
             const bool colEdge = col == 0 || col == Cols - 1;
             const int expected = rowEdge && colEdge ? -2 : (rowEdge || colEdge ? -1 : 0);
-            EXPECT_EQ(expected, game->flipScore[row][col]) << row << "," << col;
+            EXPECT_EQ(expected, choice.scores[row][col]) << row << "," << col;
         }
     }
-    EXPECT_GE(game->moveFromRow, 1);
-    EXPECT_LE(game->moveFromRow, 2);
-    EXPECT_GE(game->moveFromCol, 1);
-    EXPECT_LE(game->moveFromCol, 6);
-    EXPECT_EQ(FlipTargetMarker, game->moveToRow);
-    EXPECT_EQ(FlipTargetMarker, game->moveToCol);
+    EXPECT_GE(choice.row, 1);
+    EXPECT_LE(choice.row, 2);
+    EXPECT_GE(choice.col, 1);
+    EXPECT_LE(choice.col, 6);
 }
 
 TEST(ChooseFlip, ReseedsFromTheClockSoTheSameSecondGivesTheSamePick) {
     auto game = FreshDeal();
-    ChooseFlip(*game);
-    const int row = game->moveFromRow, col = game->moveFromCol;
+    const FlipChoice first = ChooseFlip(*game);
     for (int i = 0; i < 7; ++i) NextRandom();
-    ChooseFlip(*game);
-    EXPECT_EQ(row, game->moveFromRow);
-    EXPECT_EQ(col, game->moveFromCol);
+    const FlipChoice again = ChooseFlip(*game);
+    EXPECT_EQ(first.row, again.row);
+    EXPECT_EQ(first.col, again.col);
 }
 
-TEST(ChooseFlip, LeavesTheGameAsItFoundItButForItsTablesAndTheMoveFields) {
-    for (const SavedPosition& position : SharedCorpus()) {
-        auto game = LoadedGame(position);
+TEST(ChooseFlip, LeavesThePositionAsItFoundIt) {
+    for (const TurnStart& start : SharedCorpus()) {
+        auto game = LoadedGame(start);
         auto before = std::make_unique<Game>(*game);
         ChooseFlip(*game);
-        ExpectSameFields(*before, *game, testing::kIgnoreMoveFields | testing::kIgnoreFlipTables);
+        ExpectSamePosition(*before, *game);
         if (HasFailure()) return;
     }
 }
@@ -70,16 +68,18 @@ TEST(ChooseFlip, WithoutFaceDownSquaresScoresMinus10000AndStillNamesASquare) {
     auto game = MakePosition({"8 . . . . . . .", ". . . 3 . . . .", "", ". . . . . . . 13"}, +1);
     for (std::uint32_t clock = kClock; clock < kClock + 40; ++clock) {
         SetClockOverride(clock);
-        EXPECT_EQ(NotFaceDownScore, ChooseFlip(*game));
-        EXPECT_TRUE(OnBoard(game->moveFromRow, game->moveFromCol));
-        EXPECT_FALSE(game->IsFaceDown(game->moveFromRow, game->moveFromCol));
+        const FlipChoice choice = ChooseFlip(*game);
+        EXPECT_EQ(NotFaceDownScore, choice.score);
+        EXPECT_TRUE(OnBoard(choice.row, choice.col));
+        EXPECT_FALSE(game->IsFaceDown(choice.row, choice.col));
     }
 }
 
 TEST(RateFlipSquare, ASquareBesideFaceUpCannonsOnlyScoresMinusFour) {
     auto game = MakePosition({"d3 13 . . . . . .", "6 . . . . . . .", "", ""}, +1);
-    TakeFlipCensus(*game);
-    EXPECT_EQ(-4, RateFlipSquare(*game, 0, 0, 0));
+    FlipAnalysis analysis;
+    TakeFlipCensus(*game, analysis);
+    EXPECT_EQ(-4, RateFlipSquare(*game, analysis, 0, 0, 0));
 }
 
 TEST(RateFlipSquare, FollowsAnEmptySquareOnceMoreAtDepthThreeWithWeightOne) {
@@ -87,9 +87,10 @@ TEST(RateFlipSquare, FollowsAnEmptySquareOnceMoreAtDepthThreeWithWeightOne) {
     // neighbour (1,0) touches a human Soldier that the hidden one could take
     // (+1 at weight 1 over 1 hidden piece) and (0,0) itself (crowd 1): -2.
     auto game = MakePosition({"d14 13 . . . . . .", ". 7 . . . . . .", "", ""}, +1);
-    TakeFlipCensus(*game);
-    EXPECT_EQ(-4 + -2, RateFlipSquare(*game, 0, 0, 3));
-    EXPECT_EQ(-4, RateFlipSquare(*game, 0, 0, 4));  // the empty square is not followed
+    FlipAnalysis analysis;
+    TakeFlipCensus(*game, analysis);
+    EXPECT_EQ(-4 + -2, RateFlipSquare(*game, analysis, 0, 0, 3));
+    EXPECT_EQ(-4, RateFlipSquare(*game, analysis, 0, 0, 4));  // the empty square is not followed
     EXPECT_EQ(FaceDownCode(14), game->board[0][0]);
     EXPECT_EQ(0u, game->board[1][0]);
 }
@@ -99,8 +100,8 @@ TEST(ChooseFlip, PrefersTheSquareBesideAPieceTheHiddenPiecesCouldTake) {
     // kinds of the computer take; (0,7) beside the human's General, which
     // takes most of them.
     auto game = MakePosition({"d9 7 . . . . 1 d10", "", "", "d8 d11 d12 d13 d13 d12 d11 d14"}, +1);
-    ChooseFlip(*game);
-    EXPECT_GT(game->flipScore[0][0], game->flipScore[0][7]);
+    const FlipChoice choice = ChooseFlip(*game);
+    EXPECT_GT(choice.scores[0][0], choice.scores[0][7]);
 }
 
 // A human Cannon (the computer plays +1) with face-down neighbours and
@@ -111,13 +112,14 @@ TEST(RateCannonLines, AHumanCannonWithoutTargetsRaisesItsFaceDownNeighbours) {
         auto game =
             MakePosition({". d3 . . . . . .", "d9 6 d10 . . . . .", ". d4 . . . . d11 .", ""}, +1);
         game->cannonWeight = weight;
-        TakeFlipCensus(*game);
-        EXPECT_EQ(0, RateCannonLines(*game, 1, 1, 0));
+        FlipAnalysis analysis;
+        TakeFlipCensus(*game, analysis);
+        EXPECT_EQ(0, RateCannonLines(*game, analysis, 1, 1, 0));
         const int raise = (weight * 16) / 3;  // 5, 10, 16
         for (const auto& [row, col] : {std::pair{0, 1}, {1, 0}, {1, 2}, {2, 1}}) {
-            EXPECT_EQ(NotFaceDownScore + raise, game->flipScore[row][col]) << row << "," << col;
+            EXPECT_EQ(NotFaceDownScore + raise, analysis.score[row][col]) << row << "," << col;
         }
-        EXPECT_EQ(NotFaceDownScore, game->flipScore[2][6]);
+        EXPECT_EQ(NotFaceDownScore, analysis.score[2][6]);
     }
 }
 
@@ -129,10 +131,11 @@ TEST(RateCannonLines, RatesAJumpOntoAFaceDownSquareByTheHiddenKinds) {
     // computer's own Cannon loses (3 * 16) / 3.
     auto game = MakePosition({"13 d7 d8 . . . . .", "", "", ""}, +1);
     game->cannonWeight = 3;
-    TakeFlipCensus(*game);
-    EXPECT_EQ(8, RateCannonLines(*game, 0, 0, 0));
-    EXPECT_EQ(NotFaceDownScore - 16, game->flipScore[0][1]);
-    EXPECT_EQ(NotFaceDownScore + 8, game->flipScore[0][2]);
+    FlipAnalysis analysis;
+    TakeFlipCensus(*game, analysis);
+    EXPECT_EQ(8, RateCannonLines(*game, analysis, 0, 0, 0));
+    EXPECT_EQ(NotFaceDownScore - 16, analysis.score[0][1]);
+    EXPECT_EQ(NotFaceDownScore + 8, analysis.score[0][2]);
     EXPECT_EQ(FaceUpCode(13), game->board[0][0]);
     EXPECT_EQ(FaceDownCode(8), game->board[0][2]);
 }
@@ -142,10 +145,11 @@ TEST(RateCannonLines, RatesAJumpOntoAFaceUpEnemyAndMarksDownItsNeighbours) {
     // weight 16. The screen, also beside the target, loses 16 and 12.
     auto game = MakePosition({"13 d7 3 . . . . .", "", "", ""}, +1);
     game->cannonWeight = 3;
-    TakeFlipCensus(*game);
-    EXPECT_EQ(64, RateCannonLines(*game, 0, 0, 0));
-    EXPECT_EQ(NotFaceDownScore - 16 - 12, game->flipScore[0][1]);
-    EXPECT_EQ(NotFaceDownScore, game->flipScore[0][2]);
+    FlipAnalysis analysis;
+    TakeFlipCensus(*game, analysis);
+    EXPECT_EQ(64, RateCannonLines(*game, analysis, 0, 0, 0));
+    EXPECT_EQ(NotFaceDownScore - 16 - 12, analysis.score[0][1]);
+    EXPECT_EQ(NotFaceDownScore, analysis.score[0][2]);
 }
 
 }  // namespace

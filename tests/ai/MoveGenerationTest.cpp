@@ -32,8 +32,8 @@ void ExpectSameListAsIsLegalMove(Game& game) {
 }
 
 TEST(MoveGeneration, MatchesIsLegalMoveOnSelfPlayPositions) {
-    for (const SavedPosition& position : SharedCorpus()) {
-        auto game = LoadedGame(position);
+    for (const TurnStart& start : SharedCorpus()) {
+        auto game = LoadedGame(start);
         for (const int side : {-1, +1}) {
             game->sideToMove = side;
             ExpectSameListAsIsLegalMove(*game);

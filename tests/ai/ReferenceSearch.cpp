@@ -60,11 +60,12 @@ int BuildMoveList(Game& game, int sign, MoveList& list) {
     return builder.count;
 }
 
-int Search(Game& game, int bound, int depth, int maxDepth) {
+SearchResult Search(Game& game, int bound, int depth, int maxDepth) {
     ++nodes;
-    if (depth == maxDepth) return game.Evaluate();
+    if (depth == maxDepth) return {game.Evaluate(), {}};
     const int sign = game.sideToMove == game.computerSide ? +1 : -1;
-    int best = sign > 0 ? -100 : +100;
+    SearchResult result{sign > 0 ? -100 : +100, {}};
+    int& best = result.value;
     MoveList list;
     const int count = BuildMoveList(game, sign, list);
     for (int orderClass = 3; orderClass >= 0; --orderClass) {
@@ -77,24 +78,22 @@ int Search(Game& game, int bound, int depth, int maxDepth) {
                 const int capturedKind = KindOf(game.board[entry.toRow][entry.toCol]);
                 game.MakeMove(ActionMove, entry.fromRow, entry.fromCol, entry.toRow, entry.toCol,
                               true);
-                value = reference::Search(game, best, depth + 1, maxDepth);
+                value = reference::Search(game, best, depth + 1, maxDepth).value;
                 UnmakeMove(game, entry.fromRow, entry.fromCol, entry.toRow, entry.toCol, movedKind,
                            capturedKind);
             } else {
                 game.sideToMove = OtherSide(game.sideToMove);
-                value = reference::Search(game, best, depth + 1, maxDepth);
+                value = reference::Search(game, best, depth + 1, maxDepth).value;
                 game.sideToMove = OtherSide(game.sideToMove);
             }
             if (value * sign > best * sign) {
                 best = value;
-                if (depth == 0) {
-                    RecordBestMove(game, entry.fromRow, entry.fromCol, entry.toRow, entry.toCol);
-                }
+                if (depth == 0) result.bestMove = BestMoveOf(entry);
             }
-            if (value * sign > bound * sign) return best;
+            if (value * sign > bound * sign) return result;
         }
     }
-    return best;
+    return result;
 }
 
 std::uint64_t NodeCount() {

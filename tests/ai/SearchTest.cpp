@@ -14,16 +14,10 @@
 namespace kelvaro {
 namespace {
 
-using testing::ExpectSameFields;
+using testing::ExpectSamePosition;
 using testing::LoadedGame;
 using testing::MakePosition;
 using testing::SharedCorpus;
-
-constexpr int kUnset = -1;
-
-void ClearMoveFields(Game& game) {
-    game.moveFromRow = game.moveFromCol = game.moveToRow = game.moveToCol = kUnset;
-}
 
 struct SearchCall {
     int bound;
@@ -52,26 +46,26 @@ constexpr SearchCall kCalls[] = {
 TEST(Search, AgreesWithThePlainReadingOnSelfPlayPositions) {
     const auto& corpus = SharedCorpus();
     for (std::size_t index = 0; index < corpus.size(); ++index) {
-        const SavedPosition& position = corpus[index];
-        auto fast = LoadedGame(position);
-        auto plain = LoadedGame(position);
+        const Position& position = corpus[index].position;
+        auto fast = std::make_unique<Game>(position);
+        auto plain = std::make_unique<Game>(position);
         // The two searches of a turn everywhere, the other calls on every
         // other position.
         const std::size_t calls = index % 2 == 0 ? std::size(kCalls) : 2;
         for (std::size_t c = 0; c < calls; ++c) {
             const SearchCall& call = kCalls[c];
             if (call.otherSide) fast->sideToMove = plain->sideToMove = -position.sideToMove;
-            ClearMoveFields(*fast);
-            ClearMoveFields(*plain);
-            const int fastValue = Search(*fast, call.bound, call.depth, call.maxDepth);
-            const int plainValue = reference::Search(*plain, call.bound, call.depth, call.maxDepth);
+            const SearchResult fastResult = Search(*fast, call.bound, call.depth, call.maxDepth);
+            const SearchResult plainResult =
+                reference::Search(*plain, call.bound, call.depth, call.maxDepth);
             SCOPED_TRACE(::testing::Message() << "bound " << call.bound << " depth " << call.depth
                                               << " maxDepth " << call.maxDepth);
-            ASSERT_EQ(plainValue, fastValue);
-            ExpectSameFields(*plain, *fast, testing::kCompareAll);
-            if (fast->moveFromRow >= 0 && fast->moveFromRow < Rows) {
-                EXPECT_TRUE(fast->IsLegalMove(fast->moveFromRow, fast->moveFromCol, fast->moveToRow,
-                                              fast->moveToCol));
+            ASSERT_EQ(plainResult.value, fastResult.value);
+            ExpectSamePosition(*plain, *fast);
+            EXPECT_EQ(plainResult.bestMove, fastResult.bestMove);
+            const Action& best = fastResult.bestMove;
+            if (best.kind == ActionKind::Move) {
+                EXPECT_TRUE(fast->IsLegalMove(best.fromRow, best.fromCol, best.toRow, best.toCol));
             }
             fast->sideToMove = plain->sideToMove = position.sideToMove;
             if (HasFailure()) return;
@@ -79,25 +73,25 @@ TEST(Search, AgreesWithThePlainReadingOnSelfPlayPositions) {
     }
 }
 
-TEST(Search, LeavesEveryFieldButTheMoveFieldsAsItFoundThem) {
-    for (const SavedPosition& position : SharedCorpus()) {
-        auto game = LoadedGame(position);
-        game->sideToMove = -position.sideToMove;
+TEST(Search, LeavesThePositionAsItFoundIt) {
+    for (const TurnStart& start : SharedCorpus()) {
+        auto game = LoadedGame(start);
+        game->sideToMove = -start.position.sideToMove;
         auto before = std::make_unique<Game>(*game);
         Search(*game, -SearchUnbounded, 0, 3);
-        ExpectSameFields(*before, *game, testing::kIgnoreMoveFields);
+        ExpectSamePosition(*before, *game);
 
-        game->sideToMove = position.sideToMove;
+        game->sideToMove = start.position.sideToMove;
         *before = *game;
         Search(*game, SearchUnbounded, 0, 4);
-        ExpectSameFields(*before, *game, testing::kIgnoreMoveFields);
+        ExpectSamePosition(*before, *game);
         if (HasFailure()) return;
     }
 }
 
 TEST(UnmakeMove, TakesBackEveryLegalMoveExactly) {
-    for (const SavedPosition& position : SharedCorpus()) {
-        auto game = LoadedGame(position);
+    for (const TurnStart& start : SharedCorpus()) {
+        auto game = LoadedGame(start);
         MoveList list;
         const int count = GenerateMoves(*game, RepetitionBan(*game), +1, list);
         auto before = std::make_unique<Game>(*game);
@@ -108,7 +102,7 @@ TEST(UnmakeMove, TakesBackEveryLegalMoveExactly) {
             const int captured = KindOf(game->board[m.toRow][m.toCol]);
             game->MakeMove(ActionMove, m.fromRow, m.fromCol, m.toRow, m.toCol, true);
             UnmakeMove(*game, m.fromRow, m.fromCol, m.toRow, m.toCol, moved, captured);
-            ExpectSameFields(*before, *game, testing::kCompareAll);
+            ExpectSamePosition(*before, *game);
         }
         if (HasFailure()) return;
     }
@@ -119,7 +113,7 @@ TEST(Search, AtItsLastPlyReturnsTheEvaluationWhateverTheBound) {
     auto game = MakePosition({". 8 . . . . . 7", "", "", ". . . 14 . . . ."}, +1, +1);
     ASSERT_NE(0, game->Evaluate());
     for (const int bound : {-SearchUnbounded, -100, 0, 100, SearchUnbounded}) {
-        EXPECT_EQ(game->Evaluate(), Search(*game, bound, 3, 3)) << "bound " << bound;
+        EXPECT_EQ(game->Evaluate(), Search(*game, bound, 3, 3).value) << "bound " << bound;
     }
 }
 
@@ -127,25 +121,25 @@ TEST(Search, WithEverythingFaceDownRecordsTheFlipPlaceholder) {
     auto game = std::make_unique<Game>();
     game->Deal();
     game->sideToMove = game->computerSide = +1;
-    ClearMoveFields(*game);
-    EXPECT_EQ(game->Evaluate(), Search(*game, SearchUnbounded, 0, 4));
-    EXPECT_EQ(FlipPlaceholderRow, game->moveFromRow);
-    EXPECT_EQ(0, game->moveFromCol);
-    EXPECT_EQ(FlipPlaceholderRow, game->moveToRow);
+    const SearchResult result = Search(*game, SearchUnbounded, 0, 4);
+    EXPECT_EQ(game->Evaluate(), result.value);
+    EXPECT_EQ(ActionKind::Flip, result.bestMove.kind);
+    EXPECT_EQ(FlipPlaceholderRow, result.bestMove.fromRow);
+    EXPECT_EQ(0, result.bestMove.fromCol);
+    EXPECT_EQ(FlipPlaceholderRow, result.bestMove.toRow);
 }
 
 TEST(Search, ComputerWithoutPiecesOrFlipsGetsItsFloorAndRecordsNothing) {
     auto game = MakePosition({"9 . . . . . . .", "", "", ""}, -1, -1);
-    ClearMoveFields(*game);
-    EXPECT_EQ(ComputerFloor, Search(*game, SearchUnbounded, 0, 4));
-    EXPECT_EQ(kUnset, game->moveFromRow);
-    EXPECT_EQ(kUnset, game->moveToRow);
+    const SearchResult result = Search(*game, SearchUnbounded, 0, 4);
+    EXPECT_EQ(ComputerFloor, result.value);
+    EXPECT_TRUE(result.bestMove.IsNone());
 }
 
 TEST(Search, HumanWithoutMovesOrFlipsGetsItsFloor) {
     // The human's Soldier in the corner cannot take the kind-2 pieces around it.
     auto game = MakePosition({"7 9 . . . . . .", "9 . . . . . . .", "", ""}, -1, +1);
-    EXPECT_EQ(HumanFloor, Search(*game, -SearchUnbounded, 0, 3));
+    EXPECT_EQ(HumanFloor, Search(*game, -SearchUnbounded, 0, 3).value);
 }
 
 TEST(Search, AmongEqualMovesRecordsTheOneExaminedFirst) {
@@ -153,31 +147,24 @@ TEST(Search, AmongEqualMovesRecordsTheOneExaminedFirst) {
     // piece on row 0 and a Cannon's jump on row 3. The jump's class comes
     // first although its piece comes later on the board.
     auto game = MakePosition({"12 7 . . . . . .", "", "", ". . . . 7 d3 . 13"}, +1, +1);
-    ClearMoveFields(*game);
-    const int value = Search(*game, SearchUnbounded, 0, 1);
-    EXPECT_EQ(3, game->moveFromRow);
-    EXPECT_EQ(7, game->moveFromCol);
-    EXPECT_EQ(3, game->moveToRow);
-    EXPECT_EQ(4, game->moveToCol);
+    const SearchResult result = Search(*game, SearchUnbounded, 0, 1);
+    EXPECT_EQ(Action::Move(3, 7, 3, 4), result.bestMove);
     game->remainingMinus[6] -= 1;
-    EXPECT_EQ(game->Evaluate(), value);
+    EXPECT_EQ(game->Evaluate(), result.value);
 }
 
 TEST(Search, NeverChoosesAPlainMoveTheRepetitionRuleForbids) {
     // The computer's kind-2 piece can only step right; with nothing to
     // capture that plain move comes before the flip placeholder.
     auto game = MakePosition({"9 . . . . . . .", "d3 . . . . . . .", "", ""}, +1, +1);
-    ClearMoveFields(*game);
-    Search(*game, SearchUnbounded, 0, 4);
-    EXPECT_EQ(0, game->moveFromRow);
-    EXPECT_EQ(0, game->moveFromCol);
+    const Action first = Search(*game, SearchUnbounded, 0, 4).bestMove;
+    EXPECT_EQ(0, first.fromRow);
+    EXPECT_EQ(0, first.fromCol);
 
     const RecentMove step{0, 0, 0, 1, 9};
     game->recentMoves = {step, RecentMove{0, 1, 0, 0, 9}, step};
     game->recentCount = 3;
-    ClearMoveFields(*game);
-    Search(*game, SearchUnbounded, 0, 4);
-    EXPECT_EQ(FlipPlaceholderRow, game->moveFromRow);
+    EXPECT_EQ(FlipPlaceholderRow, Search(*game, SearchUnbounded, 0, 4).bestMove.fromRow);
 }
 
 }  // namespace

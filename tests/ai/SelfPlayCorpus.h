@@ -13,27 +13,27 @@
 namespace kelvaro::testing {
 
 // The position before every `every`-th computer turn of `games` games.
-inline std::vector<SavedPosition> SelfPlayPositions(int games, Opponent opponent,
-                                                    std::uint32_t clock, int every,
-                                                    int maxPlies = 400) {
+inline std::vector<TurnStart> SelfPlayPositions(int games, Opponent opponent, std::uint32_t clock,
+                                                int every, int maxPlies = 400) {
     auto game = std::make_unique<Game>();
-    std::vector<SavedPosition> positions;
+    std::vector<TurnStart> positions;
     SelfPlayOptions options;
     options.clock = clock;
     options.maxPlies = maxPlies;
     options.opponent = opponent;
     options.seed = clock;
     for (int g = 0; g < games; ++g) {
-        PlaySelfPlayGame(*game, g, options, [&](const Game& played, int ply) {
-            if (ply % every == 0) positions.push_back(SavePosition(played));
-        });
+        PlaySelfPlayGame(*game, g, options,
+                         [&](const Game& played, const ComputerMemory& memory, int ply) {
+                             if (ply % every == 0) positions.push_back({played, memory});
+                         });
     }
     return positions;
 }
 
 // A mix of both opponents, shared by the tests of one program.
-inline const std::vector<SavedPosition>& SharedCorpus() {
-    static const std::vector<SavedPosition> corpus = [] {
+inline const std::vector<TurnStart>& SharedCorpus() {
+    static const std::vector<TurnStart> corpus = [] {
         auto positions = SelfPlayPositions(6, Opponent::Computer, 1700000000u, 3);
         const auto againstRandom = SelfPlayPositions(6, Opponent::Random, 1710000000u, 2);
         positions.insert(positions.end(), againstRandom.begin(), againstRandom.end());
@@ -42,10 +42,8 @@ inline const std::vector<SavedPosition>& SharedCorpus() {
     return corpus;
 }
 
-inline std::unique_ptr<Game> LoadedGame(const SavedPosition& position) {
-    auto game = std::make_unique<Game>();
-    LoadPosition(position, *game);
-    return game;
+inline std::unique_ptr<Game> LoadedGame(const TurnStart& start) {
+    return std::make_unique<Game>(start.position);
 }
 
 }  // namespace kelvaro::testing

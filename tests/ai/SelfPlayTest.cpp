@@ -41,7 +41,7 @@ TEST(SelfPlay, TheComputerMakesTheFirstFlipOfTheEvenNumberedGames) {
     const SelfPlayOptions options = Options(Opponent::Random, 6);
     for (int g = 0; g < 4; ++g) {
         int firstComputerPly = -1;
-        PlaySelfPlayGame(*game, g, options, [&](const Game&, int ply) {
+        PlaySelfPlayGame(*game, g, options, [&](const Game&, const ComputerMemory&, int ply) {
             if (firstComputerPly < 0) firstComputerPly = ply;
         });
         EXPECT_EQ(g % 2 == 0 ? 0 : 1, firstComputerPly) << "game " << g;
@@ -52,13 +52,14 @@ TEST(SelfPlay, AgainstItselfTheComputerPlaysTheSideToMoveEveryTurn) {
     auto game = std::make_unique<Game>();
     int turns = 0;
     const SelfPlayRecord record =
-        PlaySelfPlayGame(*game, 0, Options(Opponent::Computer, 60), [&](const Game& played, int) {
-            ++turns;
-            EXPECT_TRUE(CheckInvariants(played));
-            if (!played.sidesUndecided) {
-                EXPECT_EQ(played.sideToMove, played.computerSide);
-            }
-        });
+        PlaySelfPlayGame(*game, 0, Options(Opponent::Computer, 60),
+                         [&](const Game& played, const ComputerMemory&, int) {
+                             ++turns;
+                             EXPECT_TRUE(CheckInvariants(played));
+                             if (!played.sidesUndecided) {
+                                 EXPECT_EQ(played.sideToMove, played.computerSide);
+                             }
+                         });
     EXPECT_EQ(0, record.computer);
     EXPECT_EQ(record.plies, turns);
     EXPECT_EQ(record.plies, record.computerTurns);

@@ -87,24 +87,23 @@ TEST_F(DealTest, TheSameClockReadingGivesTheSameArrangement) {
     EXPECT_NE(DealAt(1234567891)->board, first);
 }
 
-TEST_F(DealTest, ANewDealRestoresTheTablesAndLeavesTheOtherFieldsAlone) {
+TEST_F(DealTest, ANewDealRestoresTheMaterialAndLeavesTheOtherFieldsAlone) {
     auto game = DealAt(5);
     game->MakeMove(ActionFlip, 0, 0, 0, 0, false);
-    game->distanceDivisor[0] = 9;
+    game->remainingPlus[3] = 0;
+    game->remainingMinus[6] = 1;
     game->recentCount = 3;
     game->recentMoves[0] = {1, 2, 1, 3, 4};
     game->sidesUndecided = false;
     game->sideToMove = -1;
     game->computerSide = -1;
-    game->moveFromRow = 2;
-    game->moveToCol = 100;
     game->cannonWeight = 2;
-    game->flipScore[1][1] = -7;
 
     SetClockOverride(6);
     game->Deal();
 
-    EXPECT_EQ(game->distanceDivisor, kDistanceDivisor);
+    EXPECT_EQ(game->remainingPlus, (KindCounts{1, 2, 2, 2, 2, 2, 5}));
+    EXPECT_EQ(game->remainingMinus, (KindCounts{1, 2, 2, 2, 2, 2, 5}));
     EXPECT_EQ(game->recentCount, 0);
     EXPECT_TRUE(game->sidesUndecided);
     EXPECT_EQ(game->faceDownCount, 32);
@@ -113,10 +112,7 @@ TEST_F(DealTest, ANewDealRestoresTheTablesAndLeavesTheOtherFieldsAlone) {
     EXPECT_EQ(game->recentMoves[0], (RecentMove{1, 2, 1, 3, 4}));
     EXPECT_EQ(game->sideToMove, -1);
     EXPECT_EQ(game->computerSide, -1);
-    EXPECT_EQ(game->moveFromRow, 2);
-    EXPECT_EQ(game->moveToCol, 100);
     EXPECT_EQ(game->cannonWeight, 2);
-    EXPECT_EQ(game->flipScore[1][1], -7);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // reading T.
 
 #include <array>
-#include <memory>
 
 #include "game/Game.h"
 #include "game/Random.h"
@@ -23,9 +22,9 @@ int RunDeal(const CommandContext& context) {
         return Fail(context, error);
     }
     SetClockOverride(static_cast<std::uint32_t>(clock));
-    auto game = std::make_unique<Game>();
-    game->Deal();
-    return PrintJson(context, WriteState(*game));
+    EngineState dealt;
+    dealt.game.Deal();
+    return PrintJson(context, WriteState(dealt));
 }
 
 }  // namespace

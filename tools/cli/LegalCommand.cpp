@@ -1,7 +1,5 @@
 // kelvaro-cli legal: every legal move and every possible flip of a state.
 
-#include <memory>
-
 #include "game/Game.h"
 #include "tools/cli/Command.h"
 #include "tools/cli/StateJson.h"
@@ -37,11 +35,11 @@ Json Flips(const Game& game) {
 }
 
 int RunLegal(const CommandContext& context) {
-    const std::unique_ptr<Game> game = ReadStateCommandInput(context);
-    if (!game) return ExitBadInput;
+    const std::optional<EngineState> engine = ReadStateCommandInput(context);
+    if (!engine) return ExitBadInput;
     Json result;
-    result["moves"] = LegalMoves(*game);
-    result["flips"] = Flips(*game);
+    result["moves"] = LegalMoves(engine->game);
+    result["flips"] = Flips(engine->game);
     return PrintJson(context, result);
 }
 

@@ -1,8 +1,6 @@
 // kelvaro-cli state: a state read from stdin, checked and printed back with
 // every key it left out filled in.
 
-#include <memory>
-
 #include "game/Game.h"
 #include "tools/cli/Command.h"
 #include "tools/cli/StateJson.h"
@@ -11,9 +9,9 @@ namespace kelvaro::cli {
 namespace {
 
 int RunState(const CommandContext& context) {
-    const std::unique_ptr<Game> game = ReadStateCommandInput(context);
-    if (!game) return ExitBadInput;
-    return PrintJson(context, WriteState(*game));
+    const std::optional<EngineState> engine = ReadStateCommandInput(context);
+    if (!engine) return ExitBadInput;
+    return PrintJson(context, WriteState(*engine));
 }
 
 }  // namespace

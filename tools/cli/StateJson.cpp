@@ -20,6 +20,9 @@ constexpr std::array<std::string_view, 17> kStateKeys = {
     "moveToCol",     "remainingPlus", "remainingMinus", "recentMoves",    "distanceDivisor",
     "flipScore",     "clock"};
 
+// The target the move fields show for a chosen flip: never a square.
+constexpr std::int32_t kFlipTargetMarker = 100;
+
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
@@ -96,11 +99,11 @@ bool ReadRecentMoves(const Json& value, Position& game, std::string& error) {
     return true;
 }
 
-bool ReadFlipScore(const Json& value, Game& game, std::string& error) {
+bool ReadFlipScore(const Json& value, SquareScores& flipScore, std::string& error) {
     if (!CheckArray(value, "flipScore", Rows, error)) return false;
     for (int row = 0; row < Rows; ++row) {
         if (!ReadInt32Array(value[row], ElementPath("flipScore", row), kInt32Min, kInt32Max,
-                            game.flipScore[row], error)) {
+                            flipScore[row], error)) {
             return false;
         }
     }
@@ -179,39 +182,39 @@ bool ReadPositionGroup(const Json& state, ReadGroup group, Position& position, s
     return ok;
 }
 
-// What a state leaves out: the counters and the Cannon weight follow the
-// board, the scratch fields are 0.
+// What a state leaves out of the position: the counters and the Cannon
+// weight follow the board.
 void SetDefaultsFromBoard(Game& game) {
     game.RecountPieces();
     game.UpdateCannonWeight();
-    game.sidesUndecided = false;
-    game.recentCount = 0;
-    game.recentMoves = {};
-    game.moveFromRow = game.moveFromCol = game.moveToRow = game.moveToCol = 0;
-    game.flipScore = {};
 }
 
-// The scratch fields of the computer that a state carries besides the
-// position.
-bool ReadScratchNumbers(const Json& state, Game& game, std::string& error) {
-    const std::pair<std::string_view, std::int32_t*> fields[] = {{"moveFromRow", &game.moveFromRow},
-                                                                 {"moveFromCol", &game.moveFromCol},
-                                                                 {"moveToRow", &game.moveToRow},
-                                                                 {"moveToCol", &game.moveToCol}};
-    for (const auto& [key, field] : fields) {
+// The move fields of the notes, by key.
+std::array<std::pair<std::string_view, std::int32_t*>, 4> MoveFields(TurnNotes& notes) {
+    return {{{"moveFromRow", &notes.moveFromRow},
+             {"moveFromCol", &notes.moveFromCol},
+             {"moveToRow", &notes.moveToRow},
+             {"moveToCol", &notes.moveToCol}}};
+}
+
+bool ReadNoteNumbers(const Json& state, TurnNotes& notes, std::string& error) {
+    for (const auto& [key, field] : MoveFields(notes)) {
         const Json* value = Find(state, key);
         if (value && !ReadNumber(*value, key, *field, error)) return false;
     }
     return true;
 }
 
-bool ReadScratchArrays(const Json& state, Game& game, std::string& error) {
+// The arrays beside the position: the memory's divisors and the notes' flip
+// scores.
+bool ReadOtherArrays(const Json& state, EngineState& engine, std::string& error) {
     const char* key = "distanceDivisor";
     if (const Json* v = Find(state, key);
-        v && !ReadInt32Array(*v, key, 1, kInt32Max, game.distanceDivisor, error)) {
+        v && !ReadInt32Array(*v, key, 1, kInt32Max, engine.memory.distanceDivisor, error)) {
         return false;
     }
-    if (const Json* v = Find(state, "flipScore"); v && !ReadFlipScore(*v, game, error)) {
+    if (const Json* v = Find(state, "flipScore");
+        v && !ReadFlipScore(*v, engine.notes.flipScore, error)) {
         return false;
     }
     return true;
@@ -228,7 +231,25 @@ Json RecentMovesJson(const Position& position) {
 
 }  // namespace
 
-bool ReadState(const Json& state, Game& game, std::uint32_t& clock, std::string& error) {
+TurnNotes TurnNotes::Of(const TurnDecision& decision) {
+    TurnNotes notes;
+    const Action& step = decision.endgameStep;
+    if (step.IsNone()) {
+        notes.moveFromRow = decision.flip.row;
+        notes.moveFromCol = decision.flip.col;
+        notes.moveToRow = notes.moveToCol = kFlipTargetMarker;
+    } else {
+        notes.moveFromRow = step.fromRow;
+        notes.moveFromCol = step.fromCol;
+        notes.moveToRow = step.toRow;
+        notes.moveToCol = step.toCol;
+    }
+    notes.flipScore = decision.flip.scores;
+    return notes;
+}
+
+bool ReadState(const Json& state, EngineState& engine, std::string& error) {
+    Game& game = engine.game;
     if (!CheckKnownKeys(state, kStateKeys, error)) return false;
     for (const char* key : {"board", "sideToMove", "computerSide"}) {
         if (!state.contains(key)) {
@@ -236,14 +257,13 @@ bool ReadState(const Json& state, Game& game, std::uint32_t& clock, std::string&
             return false;
         }
     }
-    game.SetFullMaterial();
     if (!ReadBoard(state["board"], game, error)) return false;
     SetDefaultsFromBoard(game);
     if (!ReadPositionGroup(state, ReadGroup::Numbers, game, error) ||
-        !ReadScratchNumbers(state, game, error) ||
+        !ReadNoteNumbers(state, engine.notes, error) ||
         !ReadPositionGroup(state, ReadGroup::Flags, game, error) ||
         !ReadPositionGroup(state, ReadGroup::Arrays, game, error) ||
-        !ReadScratchArrays(state, game, error)) {
+        !ReadOtherArrays(state, engine, error)) {
         return false;
     }
     std::int64_t clockReading = 0;
@@ -251,11 +271,12 @@ bool ReadState(const Json& state, Game& game, std::uint32_t& clock, std::string&
         v && !ReadInt(*v, "clock", 0, 0xffffffffLL, clockReading, error)) {
         return false;
     }
-    clock = static_cast<std::uint32_t>(clockReading);
+    engine.clock = static_cast<std::uint32_t>(clockReading);
     return true;
 }
 
-Json WriteState(const Game& game) {
+Json WriteState(const EngineState& engine) {
+    const Game& game = engine.game;
     Json fields;
     ForEachPositionField([&](const char* key, auto member) {
         if constexpr (std::is_same_v<decltype(member), decltype(&Position::recentMoves)>) {
@@ -264,12 +285,10 @@ Json WriteState(const Game& game) {
             fields[key] = game.*member;
         }
     });
-    fields["moveFromRow"] = game.moveFromRow;
-    fields["moveFromCol"] = game.moveFromCol;
-    fields["moveToRow"] = game.moveToRow;
-    fields["moveToCol"] = game.moveToCol;
-    fields["distanceDivisor"] = game.distanceDivisor;
-    fields["flipScore"] = game.flipScore;
+    TurnNotes notes = engine.notes;
+    for (const auto& [key, field] : MoveFields(notes)) fields[std::string(key)] = *field;
+    fields["distanceDivisor"] = engine.memory.distanceDivisor;
+    fields["flipScore"] = notes.flipScore;
 
     Json state;
     for (std::string_view key : kStateKeys) {
@@ -278,24 +297,23 @@ Json WriteState(const Game& game) {
     return state;
 }
 
-bool LoadStateFromInput(std::istream& in, Game& game, std::string& error) {
+bool LoadStateFromInput(std::istream& in, EngineState& engine, std::string& error) {
     Json state;
-    std::uint32_t clock = 0;
-    if (!ReadJsonObject(in, state, error) || !ReadState(state, game, clock, error)) return false;
-    SetClockOverride(clock);
+    if (!ReadJsonObject(in, state, error) || !ReadState(state, engine, error)) return false;
+    SetClockOverride(engine.clock);
     return true;
 }
 
-std::unique_ptr<Game> ReadStateCommandInput(const CommandContext& context) {
+std::optional<EngineState> ReadStateCommandInput(const CommandContext& context) {
     Options noOptions;
     std::string error;
-    auto game = std::make_unique<Game>();
+    EngineState engine;
     if (!noOptions.Parse(context.args, {}, error) ||
-        !LoadStateFromInput(context.in, *game, error)) {
+        !LoadStateFromInput(context.in, engine, error)) {
         Fail(context, error);
-        return nullptr;
+        return std::nullopt;
     }
-    return game;
+    return engine;
 }
 
 }  // namespace kelvaro::cli

@@ -1,6 +1,6 @@
 // kelvaro-cli turn: one turn of the computer on a state read from stdin.
 
-#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "ai/ComputerTurn.h"
@@ -11,52 +11,34 @@
 namespace kelvaro::cli {
 namespace {
 
-struct PlayedAction {
-    std::string_view name = "none";
-    int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
-};
-
-// What the turn played, read off the board: a flip turns one square face up;
-// a move empties its source and changes its target.
-PlayedAction FindPlayedAction(const Board& before, const Board& after) {
-    PlayedAction played;
-    int changedRow = -1, changedCol = -1;
-    for (int row = 0; row < Rows; ++row) {
-        for (int col = 0; col < Cols; ++col) {
-            if (before[row][col] == after[row][col]) continue;
-            if (IsFaceDownCode(before[row][col]) && IsFaceUpCode(after[row][col])) {
-                return {"flip", row, col, row, col};
-            }
-            if (IsOccupied(before[row][col]) && !IsOccupied(after[row][col])) {
-                played.name = "move";
-                played.fromRow = row;
-                played.fromCol = col;
-            } else {
-                changedRow = row;
-                changedCol = col;
-            }
-        }
+std::string_view ActionName(ActionKind kind) {
+    switch (kind) {
+        case ActionKind::Flip:
+            return "flip";
+        case ActionKind::Move:
+            return "move";
+        case ActionKind::None:
+            break;
     }
-    played.toRow = changedRow;
-    played.toCol = changedCol;
-    return played;
+    return "none";
 }
 
 int RunTurn(const CommandContext& context) {
-    const std::unique_ptr<Game> game = ReadStateCommandInput(context);
-    if (!game) return ExitBadInput;
-    const Board before = game->board;
-    const bool played = ComputerTurn(*game);
-    const PlayedAction action = played ? FindPlayedAction(before, game->board) : PlayedAction{};
+    std::optional<EngineState> engine = ReadStateCommandInput(context);
+    if (!engine) return ExitBadInput;
+    const TurnDecision decision = DecideComputerTurn(engine->game, engine->memory);
+    const Action& action = decision.action;
+    engine->game.PlayAction(action, true);
+    engine->notes = TurnNotes::Of(decision);
 
     Json result;
-    result["played"] = played;
-    result["action"] = action.name;
-    if (action.name != "none") {
+    result["played"] = !action.IsNone();
+    result["action"] = ActionName(action.kind);
+    if (!action.IsNone()) {
         result["from"] = {action.fromRow, action.fromCol};
         result["to"] = {action.toRow, action.toCol};
     }
-    result["state"] = WriteState(*game);
+    result["state"] = WriteState(*engine);
     return PrintJson(context, result);
 }
 
