@@ -51,8 +51,8 @@ inline void SetBoard(Game& game, const BoardRows& rows) {
     game.RecountPieces();
 }
 
-// A game in progress on the given board: standard tables, sides decided,
-// an empty repetition window. Heap-allocated because Game holds the history.
+// A game in progress on the given board: full counters, sides decided,
+// an empty repetition window.
 inline std::unique_ptr<Game> MakePosition(const BoardRows& rows, int sideToMove,
                                           int computerSide = +1) {
     auto game = std::make_unique<Game>();
