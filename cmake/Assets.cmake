@@ -49,22 +49,28 @@ function(kelvaro_generate_assets)
   install(DIRECTORY ${asset_dir}/Bmp ${asset_dir}/snd DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvaro)
 endfunction()
 
-# The window icon: KelvaroIcon.h (64 x 64 RGBA) for the program, reached by
-# linking kelvaro_icon, and kelvaro.png (256 x 256) for the desktop.
+# The icons: KelvaroIcon.h (64 x 64 RGBA) for the program's window, reached
+# by linking kelvaro_icon, and the desktop's icon at every usual size in
+# generated/hicolor, installed into the icon theme of the same name.
 function(kelvaro_generate_icon)
   set(icon_dir ${CMAKE_BINARY_DIR}/generated)
   set(header ${icon_dir}/KelvaroIcon.h)
-  set(png ${icon_dir}/kelvaro.png)
+  set(theme ${icon_dir}/hicolor)
+  # The sizes of kIconThemeSizes in tools/assetgen/Icon.h.
+  set(pngs)
+  foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND pngs ${theme}/${size}x${size}/apps/kelvaro.png)
+  endforeach()
   add_custom_command(
-    OUTPUT ${header} ${png}
+    OUTPUT ${header} ${pngs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
-    COMMAND assetgen --icon-header ${header} --icon-png ${png}
+    COMMAND assetgen --icon-header ${header} --icon-theme ${theme}
     DEPENDS assetgen
-    COMMENT "Drawing the window icon"
+    COMMENT "Drawing the window and desktop icons"
     VERBATIM)
-  add_custom_target(kelvaro_icon_files ALL DEPENDS ${header} ${png})
+  add_custom_target(kelvaro_icon_files ALL DEPENDS ${header} ${pngs})
   add_library(kelvaro_icon INTERFACE)
   target_include_directories(kelvaro_icon INTERFACE ${icon_dir})
   add_dependencies(kelvaro_icon kelvaro_icon_files)
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+  install(DIRECTORY ${theme} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endfunction()

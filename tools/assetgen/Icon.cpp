@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
 
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Noise.h"
@@ -52,12 +53,27 @@ void DrawIcon(cairo_t* cr, int size) {
     }
 }
 
+bool WritePng(const std::filesystem::path& file, int size) {
+    Canvas canvas(size, size);
+    DrawIcon(canvas.Context(), size);
+    return cairo_surface_write_to_png(canvas.Surface(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 bool WriteIconPng(const std::filesystem::path& file) {
-    Canvas canvas(kPngSize, kPngSize);
-    DrawIcon(canvas.Context(), kPngSize);
-    return cairo_surface_write_to_png(canvas.Surface(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+    return WritePng(file, kPngSize);
+}
+
+bool WriteIconTheme(const std::filesystem::path& folder) {
+    for (const int size : kIconThemeSizes) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path apps = folder / name / "apps";
+        std::error_code error;
+        std::filesystem::create_directories(apps, error);
+        if (error || !WritePng(apps / "kelvaro.png", size)) return false;
+    }
+    return true;
 }
 
 bool WriteIconHeader(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 //   assetgen --sheet FILE.png     every picture on one sheet, for review
 //   assetgen --preview FILE.png   mock screens composed as the game does
 //   assetgen --icon-png FILE.png  the window icon, 256 x 256
+//   assetgen --icon-theme FOLDER  the icon at every usual size, FOLDER/NxN/apps/kelvaro.png
 //   assetgen --icon-header FILE.h the window icon as a C++ header, 64 x 64 RGBA
 //
 // The options combine; everything is deterministic, byte for byte.
@@ -30,13 +31,14 @@ struct Options {
     std::string sheet;
     std::string preview;
     std::string iconPng;
+    std::string iconTheme;
     std::string iconHeader;
 };
 
 void PrintUsage() {
     std::fputs(
         "usage: assetgen [FOLDER] [--sheet FILE.png] [--preview FILE.png]\n"
-        "                [--icon-png FILE.png] [--icon-header FILE.h]\n",
+        "                [--icon-png FILE.png] [--icon-theme FOLDER] [--icon-header FILE.h]\n",
         stderr);
 }
 
@@ -47,6 +49,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         if (arg == "--sheet") target = &options.sheet;
         if (arg == "--preview") target = &options.preview;
         if (arg == "--icon-png") target = &options.iconPng;
+        if (arg == "--icon-theme") target = &options.iconTheme;
         if (arg == "--icon-header") target = &options.iconHeader;
         if (target) {
             if (i + 1 >= argc) return false;
@@ -58,7 +61,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         }
     }
     return !(options.assetFolder.empty() && options.sheet.empty() && options.preview.empty() &&
-             options.iconPng.empty() && options.iconHeader.empty());
+             options.iconPng.empty() && options.iconTheme.empty() && options.iconHeader.empty());
 }
 
 bool Report(bool ok, const std::string& what) {
@@ -78,6 +81,8 @@ int Run(const Options& options) {
             ok &= Report(WritePreview(pictures, options.preview), options.preview);
     }
     if (!options.iconPng.empty()) ok &= Report(WriteIconPng(options.iconPng), options.iconPng);
+    if (!options.iconTheme.empty())
+        ok &= Report(WriteIconTheme(options.iconTheme), options.iconTheme);
     if (!options.iconHeader.empty())
         ok &= Report(WriteIconHeader(options.iconHeader), options.iconHeader);
     return ok ? 0 : 1;
