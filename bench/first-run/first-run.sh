@@ -12,10 +12,10 @@ cd "$(dirname "$0")/../.."
 revision=${1:-HEAD}
 root=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-first-run-XXXXXX")
 trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/src"
-git archive "$revision" | tar -C "$root/src" -x
-tests/package/fresh-root.sh "$root/root" sh -euc '
-mv /src /root/kelvaro 2> /dev/null || true
+# The fresh root is unpacked over what is already in the folder.
+mkdir -p "$root/root/kelvaro"
+git archive "$revision" | tar -C "$root/root/kelvaro" -x
+tests/package/fresh-root.sh "$root" sh -euc '
 cd /root/kelvaro
 seconds() { date +%s; }
 start=$(seconds)
