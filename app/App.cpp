@@ -67,6 +67,10 @@ void App::NoteResult() {
     }
 }
 
+bool App::ComputerIsToReply() const {
+    return ui.mode == GameMode::AgainstComputer && replyCountdown.Running();
+}
+
 void App::PlayEffect(int index) {
     lastEffect = index;
     ++effectsPlayed;

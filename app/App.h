@@ -1,11 +1,12 @@
 #pragma once
 
 // The application object: the game, its history and the reply countdown,
-// together with the display and the sound effects, and the handlers that
+// the UI state, the display and the sound effects, and the handlers that
 // turn pointer movement, clicks and timer ticks into flips, moves, the
 // computer's replies, take-backs, option changes and new games. The handlers
-// touch the window only through the drawing state of the display, so they
-// run just as well on a display of a hidden window.
+// write the UI state, never the window, so they run just as well on the
+// display of a hidden window. The comment over each group of members names
+// the file that defines it; the constructor is in App.cpp.
 
 #include <cstdint>
 #include <memory>
@@ -72,6 +73,7 @@ class App {
     void TakeBackTwoPlies();
     // The game's result into ui.result while none is shown.
     void NoteResult();
+    // Against the computer, while its reply is pending the human waits.
     bool ComputerIsToReply() const;
 
     // Click rules (Input.cpp).

@@ -42,10 +42,6 @@ void App::OnLeftButtonUp() {
     TryFlip();
 }
 
-bool App::ComputerIsToReply() const {
-    return ui.mode == GameMode::AgainstComputer && replyCountdown.Running();
-}
-
 bool App::TryMoveSelected() {
     if (!ui.selected || !ui.hoverSquare) return false;
     const BoardSquare from = *ui.selected;

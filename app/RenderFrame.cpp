@@ -6,6 +6,18 @@
 namespace kelvaro {
 namespace {
 
+// How the screen shows one square.
+std::uint8_t CellView(PieceCode code) {
+    switch (StateOf(code)) {
+        case StateFaceDown:
+            return BoardViewFaceDown;
+        case StateFaceUp:
+            return static_cast<std::uint8_t>(KindOf(code));
+        default:
+            return BoardViewEmpty;
+    }
+}
+
 // Writes a position as the screen shows it: each square face down, a
 // face-up kind or empty, and the pieces of each kind that are not on the
 // board (face-down ones count as on it).
@@ -18,21 +30,8 @@ void ShowPosition(const Board& position, BoardView& view) {
         for (int col = 0; col < Cols; ++col) {
             const PieceCode code = position[row][col];
             const int kind = KindOf(code);
-            if (kind >= 1 && kind <= KindCount) {
-                --view.captured[static_cast<std::size_t>(kind - 1)];
-            }
-            std::uint8_t& cell = view.cells[static_cast<std::size_t>(row * Cols + col)];
-            switch (StateOf(code)) {
-                case StateFaceDown:
-                    cell = BoardViewFaceDown;
-                    break;
-                case StateFaceUp:
-                    cell = static_cast<std::uint8_t>(kind);
-                    break;
-                default:
-                    cell = BoardViewEmpty;
-                    break;
-            }
+            if (kind >= 1 && kind <= KindCount) --view.captured[static_cast<std::size_t>(kind - 1)];
+            view.cells[static_cast<std::size_t>(row * Cols + col)] = CellView(code);
         }
     }
 }

@@ -1,5 +1,5 @@
 // One whole frame of the game as the main loop renders it: the newest
-// position copied into the drawing state, the scene drawn from the real
+// position copied into the board view, the scene drawn from the real
 // pictures and presented, with frame pacing off so the figure is the work
 // alone. Headless on SDL's offscreen video driver unless SDL_VIDEODRIVER
 // says otherwise.

@@ -1,4 +1,4 @@
-// The frame update (what the drawing state shows) and the window: the
+// The frame update (the board view and the result the scene reads) and the
 // routing of messages to the handlers and the main loop.
 
 #include <gtest/gtest.h>
