@@ -41,9 +41,6 @@ class DisplayDevice {
     // Null when the screen could not be opened, and after CloseDisplay.
     const ScreenPtr& GetScreen() const { return screen; }
     const SurfacePtr& GetBackBuffer() const { return backBuffer; }
-    std::int32_t GetScreenWidth() const { return screenWidth; }
-    std::int32_t GetScreenHeight() const { return screenHeight; }
-    WindowHandle GetWindow() const { return window; }
 
   protected:
     ScreenPtr screen;

@@ -32,7 +32,6 @@ class FormatBlock {
     std::uint16_t Tag() const { return Word(0); }
     std::uint16_t Channels() const { return Word(2); }
     std::uint32_t SamplesPerSecond() const { return Long(4); }
-    std::uint32_t AverageBytesPerSecond() const { return Long(8); }
     std::uint16_t BlockAlign() const { return Word(12); }
     std::uint16_t BitsPerSample() const { return Word(14); }
     std::uint16_t ExtraSize() const { return Word(16); }

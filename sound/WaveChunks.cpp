@@ -79,11 +79,6 @@ PlatformResult AdoptWave(std::unique_ptr<RiffFile> opened, std::unique_ptr<RiffF
     return PlatformOk;
 }
 
-PlatformResult OpenWave(const char* path, std::unique_ptr<RiffFile>& file, FormatBlock& format,
-                        ChunkInfo& riffChunk) {
-    return AdoptWave(RiffFile::Open(path), file, format, riffChunk);
-}
-
 PlatformResult ReadData(RiffFile& file, std::uint32_t count, std::uint8_t* destination,
                         ChunkInfo& dataChunk, std::uint32_t& bytesRead) {
     bytesRead = 0;

@@ -21,10 +21,8 @@ constexpr std::uint32_t DataChunkId = platform::FourCc('d', 'a', 't', 'a');
 PlatformResult ReadFormat(platform::RiffFile& file, platform::ChunkInfo& riffChunk,
                           FormatBlock& format);
 
-// Opens the path and reads its format; file is only set on success.
-PlatformResult OpenWave(const char* path, std::unique_ptr<platform::RiffFile>& file,
-                        FormatBlock& format, platform::ChunkInfo& riffChunk);
-// The same over a file that is already open (null when opening failed).
+// Reads the format of a file just opened (null when opening failed); file is
+// only set on success.
 PlatformResult AdoptWave(std::unique_ptr<platform::RiffFile> opened,
                          std::unique_ptr<platform::RiffFile>& file, FormatBlock& format,
                          platform::ChunkInfo& riffChunk);

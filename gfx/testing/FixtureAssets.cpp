@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "gfx/testing/BmpWriter.h"
+#include "gfx/BmpWriter.h"
 #include "platform/video/Bitmap.h"
 
 namespace kelvaro {
@@ -38,7 +38,7 @@ bool WriteFixtureAssets(const std::string& root, int storedWidth, int storedHeig
                 const bool corner = x < storedWidth / 4 && y < storedHeight / 4;
                 return keyed && corner ? spec.colorKey : color;
             });
-        if (!WriteFile(FixturePath(root, spec.fileName), bytes)) return false;
+        if (!WriteFileBytes(FixturePath(root, spec.fileName), bytes)) return false;
     }
     return true;
 }

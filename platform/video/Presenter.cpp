@@ -28,10 +28,6 @@ void SetScreenFramePacing(bool enabled) {
     Presenter::ApplyPacingAll();
 }
 
-bool ScreenFramePacing() {
-    return pacingEnabled;
-}
-
 void FramePacer::AfterPresent(SDL_Window* window, bool vsyncReported) {
     if (!pacingEnabled) {
         nextTick_ = 0;

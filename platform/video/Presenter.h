@@ -44,7 +44,6 @@ class Presenter {
     Presenter& operator=(const Presenter&) = delete;
 
     PlatformResult SetMode(std::int32_t width, std::int32_t height);
-    bool HasMode() const { return width_ > 0; }
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
 

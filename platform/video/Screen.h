@@ -73,7 +73,6 @@ std::string ScreenFailureReason();
 // tick), so a running game does not spin a processor core. Benchmarks turn it
 // off to measure drawing alone.
 void SetScreenFramePacing(bool enabled);
-bool ScreenFramePacing();
 
 class Screen {
   public:

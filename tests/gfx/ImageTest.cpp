@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "gfx/BmpWriter.h"
 #include "gfx/DisplayDevice.h"
 #include "gfx/Image.h"
-#include "gfx/testing/BmpWriter.h"
 #include "platform/video/testing/ScreenTestHooks.h"
 
 namespace kelvaro {
@@ -45,7 +45,7 @@ class ImageTest : public ::testing::Test {
     std::unique_ptr<Image> Make(const std::string& name, int storedW, int storedH, int w, int h,
                                 int hotX, int hotY, ColorRef key, const PixelColorFn& colorAt) {
         std::filesystem::create_directories("Bmp");
-        EXPECT_TRUE(WriteFile("Bmp/" + name, EncodeBmp24(storedW, storedH, colorAt)));
+        EXPECT_TRUE(WriteFileBytes("Bmp/" + name, EncodeBmp24(storedW, storedH, colorAt)));
         const std::string tableName = "Bmp\\" + name;
         return std::make_unique<Image>(device->GetScreen(), tableName.c_str(), w, h, hotX, hotY,
                                        key);
@@ -133,9 +133,9 @@ TEST_F(ImageTest, StoredSizeIsScaledToTheAskedSize) {
 TEST_F(ImageTest, PalettePicturesLoadToo) {
     std::filesystem::create_directories("Bmp");
     const std::vector<ColorRef> palette{Ink, Rgb(0, 0, 255)};
-    ASSERT_TRUE(WriteFile("Bmp/pal.bmp", EncodeBmp8(3, 2, palette, [](int x, int) {
-                              return static_cast<std::uint8_t>(x == 1 ? 1 : 0);
-                          })));
+    ASSERT_TRUE(WriteFileBytes("Bmp/pal.bmp", EncodeBmp8(3, 2, palette, [](int x, int) {
+                                   return static_cast<std::uint8_t>(x == 1 ? 1 : 0);
+                               })));
     Image keyed(device->GetScreen(), "Bmp\\pal.bmp", 3, 2, 0, 0, Rgb(0, 0, 255));
     ASSERT_TRUE(keyed.Blit(Back(), 0, 0));
     EXPECT_EQ(At(0, 0), PackRgb565(Ink));
@@ -179,14 +179,14 @@ TEST_F(ImageTest, MissingFileLeavesTheImageEmpty) {
 
 TEST_F(ImageTest, NotAPictureLeavesTheImageEmpty) {
     std::filesystem::create_directories("Bmp");
-    ASSERT_TRUE(WriteFile("Bmp/text.bmp", {'h', 'e', 'l', 'l', 'o'}));
+    ASSERT_TRUE(WriteFileBytes("Bmp/text.bmp", {'h', 'e', 'l', 'l', 'o'}));
     EXPECT_TRUE(Image(device->GetScreen(), "Bmp\\text.bmp", 4, 4, 0, 0, NoColorKey).IsEmpty());
     // A header declaring a picture far larger than any the game uses.
     auto huge = EncodeBmp24(1, 1, [](int, int) { return Ink; });
     huge[18] = 0xFF;
     huge[19] = 0xFF;
     huge[20] = 0xFF;
-    ASSERT_TRUE(WriteFile("Bmp/huge.bmp", huge));
+    ASSERT_TRUE(WriteFileBytes("Bmp/huge.bmp", huge));
     EXPECT_TRUE(Image(device->GetScreen(), "Bmp\\huge.bmp", 4, 4, 0, 0, NoColorKey).IsEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "gfx/testing/BmpWriter.h"
+#include "gfx/BmpWriter.h"
 
 #include <fstream>
 
@@ -82,8 +82,10 @@ std::vector<std::uint8_t> EncodeBmp8(
     return out;
 }
 
-bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary);
+bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
