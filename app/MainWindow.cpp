@@ -10,6 +10,35 @@ namespace kelvaro {
 App* theApp = nullptr;
 std::int32_t appActive = 0;
 
+namespace {
+
+// The input and the ticks, handed to the application's handlers.
+void RouteToApp(App& app, std::uint32_t message, LParam lParam) {
+    switch (message) {
+        case MsgTimer:
+            app.OnTimer();
+            break;
+        case MsgMouseMove: {
+            const auto position = static_cast<std::uintptr_t>(lParam);
+            app.OnMouseMove(LowWord(position), HighWord(position));
+            break;
+        }
+        case MsgLeftButtonUp:
+            app.OnLeftButtonUp();
+            break;
+        case MsgLeftButtonDoubleClick:
+            app.TryFlip();
+            break;
+        case MsgRightButtonDown:
+            app.OnRightButtonDown();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
     switch (message) {
         case MsgCreate:
@@ -26,27 +55,11 @@ LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
         case MsgSetCursor:
             // Keep the system's cursor away: the game draws its own.
             return 1;
-        case MsgTimer:
-            if (theApp != nullptr) theApp->OnTimer();
-            break;
-        case MsgMouseMove:
-            if (theApp != nullptr) {
-                const auto position = static_cast<std::uintptr_t>(lParam);
-                theApp->OnMouseMove(LowWord(position), HighWord(position));
-            }
-            break;
-        case MsgLeftButtonUp:
-            if (theApp != nullptr) theApp->OnLeftButtonUp();
-            break;
-        case MsgLeftButtonDoubleClick:
-            if (theApp != nullptr) theApp->TryFlip();
-            break;
-        case MsgRightButtonDown:
-            if (theApp != nullptr) theApp->OnRightButtonDown();
-            break;
         default:
+            if (theApp != nullptr) RouteToApp(*theApp, message, lParam);
             break;
     }
+    // The handled messages get the default handling too.
     return DefaultWindowProc(window, message, wParam, lParam);
 }
 
