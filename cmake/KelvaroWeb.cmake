@@ -5,6 +5,7 @@
 # the same sources in host/, made with the machine's own compiler.
 
 include(ExternalProject)
+include(${CMAKE_CURRENT_LIST_DIR}/Assets.cmake)
 
 set(KELVARO_HOST_DIR ${CMAKE_BINARY_DIR}/host)
 set(KELVARO_HOST_ASSETGEN ${KELVARO_HOST_DIR}/bin/assetgen)
@@ -24,11 +25,16 @@ ExternalProject_Add(kelvaro_host
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${KELVARO_HOST_DIR}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_BUILD_TESTS=OFF -DKELVARO_BUILD_BENCH=OFF
-  BUILD_COMMAND ${host_build} kelvaro_assets kelvaro-cli
+  BUILD_COMMAND ${host_build} kelvaro_assets kelvaro_icon_files kelvaro-cli
   INSTALL_COMMAND ""
   # The native build knows its own dependencies; let it decide what is stale.
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${KELVARO_HOST_ASSETGEN} ${KELVARO_HOST_CLI})
+
+# The window icon header, drawn by the host's assetgen.
+add_library(kelvaro_icon INTERFACE)
+target_include_directories(kelvaro_icon INTERFACE ${KELVARO_HOST_DIR}/generated)
+add_dependencies(kelvaro_icon kelvaro_host)
 
 # nlohmann/json is header-only; its headers are taken from the system without
 # putting the whole of /usr/include (the host's C library) on the path.
