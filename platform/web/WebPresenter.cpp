@@ -18,13 +18,13 @@ EM_JS(void, kelvaro_canvas_size, (int width, int height),
 
 }  // namespace
 
-ScreenResult Presenter::Open(WindowHandle window, std::shared_ptr<Presenter>& out) {
-    if (window == nullptr) return ScreenErrInvalidParams;
+PlatformResult Presenter::Open(WindowHandle window, std::shared_ptr<Presenter>& out) {
+    if (window == nullptr) return PlatformError::InvalidArgument;
     out = std::make_shared<Presenter>();
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Presenter::SetMode(std::int32_t width, std::int32_t height) {
+PlatformResult Presenter::SetMode(std::int32_t width, std::int32_t height) {
     width_ = width;
     height_ = height;
     const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -32,7 +32,7 @@ ScreenResult Presenter::SetMode(std::int32_t width, std::int32_t height) {
     rgba_.assign(pixels * 4, 255);
     drawn_ = false;
     kelvaro_canvas_size(width, height);
-    return ScreenOk;
+    return PlatformOk;
 }
 
 bool Presenter::KeepPixels(std::int32_t x, std::int32_t y, const Pixel565* pixels,
@@ -49,12 +49,13 @@ bool Presenter::KeepPixels(std::int32_t x, std::int32_t y, const Pixel565* pixel
     return changed;
 }
 
-ScreenResult Presenter::Show(std::int32_t x, std::int32_t y, const Pixel565* pixels,
-                             std::int32_t pitchPixels, std::int32_t width, std::int32_t height) {
-    if (x < 0 || y < 0 || x + width > width_ || y + height > height_) return ScreenErrInvalidRect;
+PlatformResult Presenter::Show(std::int32_t x, std::int32_t y, const Pixel565* pixels,
+                               std::int32_t pitchPixels, std::int32_t width, std::int32_t height) {
+    if (x < 0 || y < 0 || x + width > width_ || y + height > height_)
+        return PlatformError::OutsideSurface;
     if (!KeepPixels(x, y, pixels, pitchPixels, width, height) && drawn_) {
         ++ScreenFrameCounter().skips;
-        return ScreenOk;
+        return PlatformOk;
     }
     // Each 16-bit pixel widens to 8 bits a channel by repeating its high bits.
     for (std::size_t i = 0; i < shown_.size(); ++i) {
@@ -67,7 +68,7 @@ ScreenResult Presenter::Show(std::int32_t x, std::int32_t y, const Pixel565* pix
     drawn_ = true;
     ++ScreenFrameCounter().uploads;
     ++ScreenFrameCounter().presents;
-    return ScreenOk;
+    return PlatformOk;
 }
 
 }  // namespace kelvaro

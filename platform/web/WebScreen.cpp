@@ -14,7 +14,7 @@ namespace {
 std::string lastFailure;
 bool framePacing = true;
 
-ScreenResult Failed(ScreenResult result, const char* what) {
+PlatformResult Failed(PlatformResult result, const char* what) {
     lastFailure = std::string("The game cannot show its screen: ") + what + ".";
     return result;
 }
@@ -25,28 +25,28 @@ bool SizeAllowed(std::int32_t width, std::int32_t height) {
 
 }  // namespace
 
-ScreenResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
-                        ScreenPtr& out) {
+PlatformResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
+                          ScreenPtr& out) {
     lastFailure.clear();
-    ScreenResult result = ScreenOk;
+    PlatformResult result = PlatformOk;
     if (InjectedFailure(ScreenStep::StartVideo, result)) return Failed(result, "no canvas");
     ScreenPtr screen(new Screen());
-    if (const ScreenResult taken = screen->TakeWindow(window); taken != ScreenOk) {
+    if (const PlatformResult taken = screen->TakeWindow(window); taken != PlatformOk) {
         return Failed(taken, "the page has no canvas for the game");
     }
-    if (const ScreenResult sized = screen->SetPictureSize(width, height); sized != ScreenOk) {
+    if (const PlatformResult sized = screen->SetPictureSize(width, height); sized != PlatformOk) {
         return Failed(sized, "the canvas cannot take a picture of the game's size");
     }
-    if (const ScreenResult made = screen->CreateFrontAndBack(); made != ScreenOk) {
+    if (const PlatformResult made = screen->CreateFrontAndBack(); made != PlatformOk) {
         return Failed(made, "there was no memory for the screen's pictures");
     }
     out = std::move(screen);
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult OpenOffscreenScreen(ScreenPtr& out) {
+PlatformResult OpenOffscreenScreen(ScreenPtr& out) {
     out = ScreenPtr(new Screen());
-    return ScreenOk;
+    return PlatformOk;
 }
 
 std::string ScreenFailureReason() {
@@ -63,35 +63,35 @@ bool ScreenFramePacing() {
 
 Screen::~Screen() = default;
 
-ScreenResult Screen::TakeWindow(WindowHandle window) {
-    ScreenResult failure;
+PlatformResult Screen::TakeWindow(WindowHandle window) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::TakeWindow, failure)) return failure;
     return Presenter::Open(window, presenter_);
 }
 
-ScreenResult Screen::SetPictureSize(std::int32_t width, std::int32_t height) {
-    ScreenResult failure;
+PlatformResult Screen::SetPictureSize(std::int32_t width, std::int32_t height) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::SetPictureSize, failure)) return failure;
-    if (!SizeAllowed(width, height)) return ScreenErrUnsupportedMode;
+    if (!SizeAllowed(width, height)) return PlatformError::UnsupportedMode;
     return presenter_->SetMode(width, height);
 }
 
-ScreenResult Screen::CreateFrontAndBack() {
-    ScreenResult failure;
+PlatformResult Screen::CreateFrontAndBack() {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::CreateFrontAndBack, failure)) return failure;
     front_.reset(new Surface(Surface::Kind::Front, presenter_->Width(), presenter_->Height()));
     front_->presenter_ = presenter_;
     backBuffer_.reset(
         new Surface(Surface::Kind::BackBuffer, presenter_->Width(), presenter_->Height()));
-    return ScreenOk;
+    return PlatformOk;
 }
 
-ScreenResult Screen::CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out) {
-    ScreenResult failure;
+PlatformResult Screen::CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out) {
+    PlatformResult failure;
     if (InjectedFailure(ScreenStep::CreateSurface, failure)) return failure;
-    if (!SizeAllowed(width, height)) return ScreenErrInvalidParams;
+    if (!SizeAllowed(width, height)) return PlatformError::InvalidArgument;
     out.reset(new Surface(Surface::Kind::Offscreen, width, height));
-    return ScreenOk;
+    return PlatformOk;
 }
 
 }  // namespace kelvaro

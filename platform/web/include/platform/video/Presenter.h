@@ -16,22 +16,22 @@ namespace kelvaro {
 
 class Presenter {
   public:
-    static ScreenResult Open(WindowHandle window, std::shared_ptr<Presenter>& out);
+    static PlatformResult Open(WindowHandle window, std::shared_ptr<Presenter>& out);
     Presenter() = default;
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    ScreenResult SetMode(std::int32_t width, std::int32_t height);
+    PlatformResult SetMode(std::int32_t width, std::int32_t height);
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
     void Track(const SurfacePtr&, const SurfacePtr&) {}
 
     // Puts `width` x `height` pixels at (x, y) of the picture and shows it on
     // the canvas, unless the canvas shows it already.
-    ScreenResult Show(std::int32_t x, std::int32_t y, const Pixel565* pixels,
-                      std::int32_t pitchPixels, std::int32_t width, std::int32_t height);
+    PlatformResult Show(std::int32_t x, std::int32_t y, const Pixel565* pixels,
+                        std::int32_t pitchPixels, std::int32_t width, std::int32_t height);
     // A canvas is never taken away.
-    ScreenResult Restore() { return ScreenOk; }
+    PlatformResult Restore() { return PlatformOk; }
 
   private:
     bool KeepPixels(std::int32_t x, std::int32_t y, const Pixel565* pixels,
