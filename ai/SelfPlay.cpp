@@ -62,14 +62,23 @@ Action PickRandomAction(const Game& game, std::mt19937& rng) {
     return actions[UniformIndex(rng, count)];
 }
 
-SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions& options,
-                                const TurnObserver& observer) {
-    const std::uint32_t dealClock = options.clock + static_cast<std::uint32_t>(gameIndex);
+std::uint32_t DealNumberedGame(Game& game, std::uint32_t clock, int gameIndex) {
+    const std::uint32_t dealClock = clock + static_cast<std::uint32_t>(gameIndex);
     SetClockOverride(dealClock);
     game.Deal();
+    return dealClock;
+}
+
+std::mt19937 RandomPlayerGenerator(std::uint32_t seed, int gameIndex) {
+    std::seed_seq seeds{seed, static_cast<std::uint32_t>(gameIndex)};
+    return std::mt19937(seeds);
+}
+
+SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions& options,
+                                const TurnObserver& observer) {
+    const std::uint32_t dealClock = DealNumberedGame(game, options.clock, gameIndex);
     ComputerMemory memory;
-    std::seed_seq seeds{options.seed, static_cast<std::uint32_t>(gameIndex)};
-    std::mt19937 rng(seeds);
+    std::mt19937 rng = RandomPlayerGenerator(options.seed, gameIndex);
 
     SelfPlayRecord record;
     for (int ply = 0; ply < options.maxPlies; ++ply) {

@@ -50,6 +50,13 @@ struct SelfPlayRecord {
 // it starts from.
 using TurnObserver = std::function<void(const Game& game, const ComputerMemory& memory, int ply)>;
 
+// Deals game number gameIndex of a run with the clock reading clock +
+// gameIndex, which stays set as the clock override; returns that reading.
+std::uint32_t DealNumberedGame(Game& game, std::uint32_t clock, int gameIndex);
+
+// The random player's own generator for game number gameIndex of a run.
+std::mt19937 RandomPlayerGenerator(std::uint32_t seed, int gameIndex);
+
 // Plays game number gameIndex of a self-play run in the game's own flow:
 // dealt with the clock reading options.clock + gameIndex and a fresh
 // computer memory, every ComputerTurn run with that reading plus the ply

@@ -125,6 +125,72 @@ TEST(CliSelfPlay, AgainstItselfPlaysBothSidesUpToThePlyLimit) {
     EXPECT_GT(result["summary"]["meanPlies"].get<double>(), 0.0);
 }
 
+// A state with the computer (+1) to move: its kind 9 beside the human's
+// kind 3, which it can take.
+const char* kHangingPieceBoard =
+    "[[33, 34, 35, 36, 37, 38, 39, 39], [0, 0, 0, 0, 0, 0, 0, 0],"
+    " [0, 0, 25, 19, 0, 0, 0, 0], [40, 42, 43, 44, 45, 46, 46, 46]]";
+
+TEST(CliTurn, EveryLevelTakesAHangingPiece) {
+    for (const char* level : {"0", "1", "2"}) {
+        const json turn = Output(RunCli({"turn", "--level", level, "--budget", "20000"},
+                                        ComputerToMove(kHangingPieceBoard)));
+        EXPECT_EQ(turn["action"], "move") << "level " << level;
+        EXPECT_EQ(turn["from"], json::array({2, 2})) << "level " << level;
+        EXPECT_EQ(turn["to"], json::array({2, 3})) << "level " << level;
+        EXPECT_EQ(turn["state"]["sideToMove"], -1) << "level " << level;
+    }
+}
+
+// Without --level the turn is level 1's, byte for byte, and the strong level
+// repeats itself for the same state and clock.
+TEST(CliTurn, LevelOneIsTheDefaultAndEveryLevelRepeatsItself) {
+    std::string state = RunCli({"deal", "--clock", "1700000007"}).out;
+    for (int ply = 0; ply < 6; ++ply) {
+        const CliResult plain = RunCli({"turn"}, state);
+        EXPECT_EQ(RunCli({"turn", "--level", "1"}, state).out, plain.out);
+        for (const char* level : {"0", "2"}) {
+            const std::vector<std::string> args = {"turn", "--level", level, "--budget", "5000"};
+            EXPECT_EQ(RunCli(args, state).out, RunCli(args, state).out) << "level " << level;
+        }
+        json next = Output(plain)["state"];
+        next["sideToMove"] = next["computerSide"];
+        next["clock"] = 1700000007 + ply;
+        state = next.dump();
+    }
+}
+
+TEST(CliSelfPlay, BetweenLevelsNamesTheSideOfPlayerA) {
+    const json result = Output(RunCli({"selfplay", "--games", "4", "--clock", "31", "--levels",
+                                       "0,random", "--max-plies", "400"}));
+    int winsA = 0, winsB = 0, draws = 0;
+    for (const json& game : result["games"]) {
+        const int sideOfA = game["sideOfA"];
+        EXPECT_TRUE(sideOfA == 1 || sideOfA == -1);
+        const int winner = game["winner"];
+        (winner == 0 ? draws : winner == sideOfA ? winsA : winsB) += 1;
+    }
+    EXPECT_EQ(result["summary"]["winsA"], winsA);
+    EXPECT_EQ(result["summary"]["winsB"], winsB);
+    EXPECT_EQ(result["summary"]["draws"], draws);
+}
+
+TEST(CliMatch, CountsTheGamesAndScoresThem) {
+    const json match = Output(RunCli({"match", "--games", "6", "--clock", "1700000000", "--levels",
+                                      "0,random", "--max-plies", "600"}));
+    const int wins = match["wins"], draws = match["draws"], losses = match["losses"];
+    EXPECT_EQ(wins + draws + losses, 6);
+    EXPECT_DOUBLE_EQ(match["score"].get<double>(), (wins + draws / 2.0) / 6.0);
+    EXPECT_EQ(match["players"], json::array({"0", "random"}));
+    EXPECT_GT(match["thinking"][0]["turns"].get<int>(), 0);
+    EXPECT_EQ(match["thinking"][1]["turns"], 0) << "the random player is not timed";
+    if (wins == 6) {
+        EXPECT_TRUE(match["elo"].is_null()) << "a perfect score has no finite Elo";
+    } else {
+        EXPECT_LE(match["eloLow"].get<double>(), match["elo"].get<double>());
+    }
+}
+
 struct BadArguments {
     const char* name;
     std::vector<std::string> args;
@@ -165,7 +231,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"UnknownOption",
                      {"selfplay", "--games", "1", "--clock", "1", "--depth", "5"},
                      "--depth"},
-        BadArguments{"TurnTakesNoOption", {"turn", "--clock", "1"}, "--clock"}),
+        BadArguments{"TurnTakesNoClockOption", {"turn", "--clock", "1"}, "--clock"},
+        BadArguments{"TurnLevelOutOfRange", {"turn", "--level", "3"}, "--level"},
+        BadArguments{"TurnBudgetZero", {"turn", "--level", "2", "--budget", "0"}, "--budget"},
+        BadArguments{"LevelsWithOneLevel",
+                     {"selfplay", "--games", "1", "--clock", "1", "--levels", "1"},
+                     "--levels"},
+        BadArguments{"LevelsUnknownLevel",
+                     {"selfplay", "--games", "1", "--clock", "1", "--levels", "3,1"},
+                     "--levels"},
+        BadArguments{
+            "LevelsWithAnOpponent",
+            {"selfplay", "--games", "1", "--clock", "1", "--levels", "0,1", "--opponent", "random"},
+            "--opponent"},
+        BadArguments{"BudgetWithoutLevels",
+                     {"selfplay", "--games", "1", "--clock", "1", "--budget", "5"},
+                     "--budget"},
+        BadArguments{"MatchNoGames", {"match", "--clock", "1"}, "--games"},
+        BadArguments{"MatchBadLevels",
+                     {"match", "--games", "1", "--clock", "1", "--levels", "2;1"},
+                     "--levels"}),
     [](const ::testing::TestParamInfo<BadArguments>& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace

@@ -10,11 +10,13 @@ extern const Command kLegalCommand;
 extern const Command kStateCommand;
 extern const Command kTurnCommand;
 extern const Command kSelfPlayCommand;
+extern const Command kMatchCommand;
 
 namespace {
 
-constexpr std::array<const Command*, 5> kCommands = {&kDealCommand, &kLegalCommand, &kStateCommand,
-                                                     &kTurnCommand, &kSelfPlayCommand};
+constexpr std::array<const Command*, 6> kCommands = {&kDealCommand,     &kLegalCommand,
+                                                     &kStateCommand,    &kTurnCommand,
+                                                     &kSelfPlayCommand, &kMatchCommand};
 
 }  // namespace
 

@@ -53,6 +53,11 @@ bool Options::Integer(std::string_view name, std::int64_t min, std::int64_t max,
     return true;
 }
 
+std::string Options::Text(std::string_view name, std::string fallback) const {
+    const auto it = values_.find(name);
+    return it == values_.end() ? fallback : it->second;
+}
+
 bool Options::RequiredInteger(std::string_view name, std::int64_t min, std::int64_t max,
                               std::int64_t& out, std::string& error) const {
     if (!Has(name)) {

@@ -26,6 +26,9 @@ class Options {
     bool RequiredInteger(std::string_view name, std::int64_t min, std::int64_t max,
                          std::int64_t& out, std::string& error) const;
 
+    // The option's text, or fallback when it was not given.
+    std::string Text(std::string_view name, std::string fallback) const;
+
   private:
     std::map<std::string, std::string, std::less<>> values_;  // name without "--" -> value
 };

@@ -10,8 +10,10 @@
 #include <ostream>
 #include <string>
 
+#include "ai/LevelMatch.h"
 #include "ai/SelfPlay.h"
 #include "tools/cli/Command.h"
+#include "tools/cli/LevelOptions.h"
 #include "tools/cli/Options.h"
 
 namespace kelvaro::cli {
@@ -21,19 +23,36 @@ constexpr std::int64_t kMaxClock = 0xffffffffLL;
 constexpr std::int64_t kMaxGames = 1000000;
 constexpr std::int64_t kMaxPlies = 100000000;
 
-// The value of a text option, which Options has already checked to be given
-// at most once and with a value.
-std::string TextOption(const CommandContext& context, std::string_view name, std::string fallback) {
-    const std::string flag = "--" + std::string(name);
-    const auto it = std::find(context.args.begin(), context.args.end(), flag);
-    return it != context.args.end() && it + 1 != context.args.end() ? *(it + 1) : fallback;
+// Games between two levels when --levels is given (with the same clock,
+// ply limit and seed), else the computer against itself or the random player.
+struct RunOptions {
+    SelfPlayOptions selfPlay;
+    bool byLevels = false;
+    LevelMatchOptions levels;
+};
+
+bool ReadLevelOptions(const Options& options, RunOptions& run, std::string& error) {
+    run.byLevels = options.Has("levels");
+    if (!run.byLevels) {
+        if (options.Has("budget")) error = "--budget: only with --levels";
+        return !options.Has("budget");
+    }
+    if (options.Has("opponent")) {
+        error = "--opponent: not with --levels";
+        return false;
+    }
+    run.levels.clock = run.selfPlay.clock;
+    run.levels.maxPlies = run.selfPlay.maxPlies;
+    run.levels.seed = run.selfPlay.seed;
+    return ReadLevelPair(options, run.levels.players, error) &&
+           ReadBudget(options, run.levels.strongBudget, error);
 }
 
-bool ReadOptions(const CommandContext& context, SelfPlayOptions& selfPlay, int& games,
-                 std::string& error) {
-    constexpr std::array<std::string_view, 5> kKnown = {"games", "clock", "max-plies", "opponent",
-                                                        "seed"};
+bool ReadOptions(const CommandContext& context, RunOptions& run, int& games, std::string& error) {
+    constexpr std::array<std::string_view, 7> kKnown = {"games", "clock",  "max-plies", "opponent",
+                                                        "seed",  "levels", "budget"};
     Options options;
+    SelfPlayOptions& selfPlay = run.selfPlay;
     std::int64_t gameCount = 0, clock = 0, maxPlies = 2000, seed = 0;
     if (!options.Parse(context.args, kKnown, error) ||
         !options.RequiredInteger("games", 1, kMaxGames, gameCount, error) ||
@@ -42,7 +61,7 @@ bool ReadOptions(const CommandContext& context, SelfPlayOptions& selfPlay, int& 
         !options.Integer("seed", 0, kMaxClock, seed, error)) {
         return false;
     }
-    const std::string opponent = TextOption(context, "opponent", "computer");
+    const std::string opponent = options.Text("opponent", "computer");
     if (opponent != "computer" && opponent != "random") {
         error = "--opponent: '" + opponent + "' is neither computer nor random";
         return false;
@@ -52,7 +71,7 @@ bool ReadOptions(const CommandContext& context, SelfPlayOptions& selfPlay, int& 
     selfPlay.maxPlies = static_cast<int>(maxPlies);
     selfPlay.opponent = opponent == "random" ? Opponent::Random : Opponent::Computer;
     selfPlay.seed = static_cast<std::uint32_t>(seed);
-    return true;
+    return ReadLevelOptions(options, run, error);
 }
 
 std::string_view EndName(GameEnd end) {
@@ -92,11 +111,43 @@ struct Tally {
     }
 };
 
+// Games between two levels: each game's winner, the side player A played,
+// its plies and how it ended, and the wins of A and B.
+int RunLevelSelfPlay(const CommandContext& context, const LevelMatchOptions& options, int games) {
+    auto game = std::make_unique<Game>();
+    LevelEngines engines;
+    Json records = Json::array();
+    int winsA = 0, winsB = 0, draws = 0;
+    long long plies = 0;
+    for (int g = 0; g < games; ++g) {
+        const LevelGameRecord record = PlayLevelGame(*game, g, options, engines);
+        records.push_back({{"winner", record.winner},
+                           {"sideOfA", record.sideOfA},
+                           {"plies", record.plies},
+                           {"reason", EndName(record.end)}});
+        winsA += record.winner != 0 && record.winner == record.sideOfA ? 1 : 0;
+        winsB += record.winner != 0 && record.winner != record.sideOfA ? 1 : 0;
+        draws += record.winner == 0 ? 1 : 0;
+        plies += record.plies;
+    }
+    Json summary;
+    summary["winsA"] = winsA;
+    summary["winsB"] = winsB;
+    summary["draws"] = draws;
+    summary["meanPlies"] = static_cast<double>(plies) / games;
+    Json result;
+    result["games"] = std::move(records);
+    result["summary"] = std::move(summary);
+    return PrintJson(context, result);
+}
+
 int RunSelfPlay(const CommandContext& context) {
-    SelfPlayOptions options;
+    RunOptions run;
     int games = 0;
     std::string error;
-    if (!ReadOptions(context, options, games, error)) return Fail(context, error);
+    if (!ReadOptions(context, run, games, error)) return Fail(context, error);
+    if (run.byLevels) return RunLevelSelfPlay(context, run.levels, games);
+    const SelfPlayOptions& options = run.selfPlay;
 
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     auto game = std::make_unique<Game>();
@@ -137,6 +188,8 @@ extern const Command kSelfPlayCommand = {
     "play whole games of the computer against itself or a random player",
     "usage: kelvaro-cli selfplay --games N --clock T [--max-plies P]\n"
     "                            [--opponent computer|random] [--seed S]\n"
+    "       kelvaro-cli selfplay --games N --clock T --levels A,B [--budget NODES]\n"
+    "                            [--max-plies P] [--seed S]\n"
     "\n"
     "Plays N games (1 to 1000000). Game g (from 0) is dealt with the clock reading\n"
     "T + g, and each computer turn of it runs with T + g + the ply number. A game\n"
@@ -154,7 +207,14 @@ extern const Command kSelfPlayCommand = {
     "\"computerTurnsPerSecond\": x}}. \"computer\" is the computer's side against the\n"
     "random player and 0 when it played both sides; then computerWins counts the\n"
     "wins of side 1 and opponentWins those of side -1. While it runs, a progress\n"
-    "line goes to stderr when that is a terminal.\n",
+    "line goes to stderr when that is a terminal.\n"
+    "\n"
+    "--levels A,B: player A against player B instead, each 0, 1, 2 (the\n"
+    "computer's levels) or random; A makes the first flip of the even-numbered\n"
+    "games, B of the odd ones; NODES is the strong level's search nodes per turn.\n"
+    "Prints {\"games\": [{\"winner\": -1|1|0, \"sideOfA\": -1|1, \"plies\": n,\n"
+    "\"reason\": ...}, ...], \"summary\": {\"winsA\": n, \"winsB\": n, \"draws\": n,\n"
+    "\"meanPlies\": x}}.\n",
     RunSelfPlay,
 };
 

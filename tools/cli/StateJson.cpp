@@ -304,11 +304,12 @@ bool LoadStateFromInput(std::istream& in, EngineState& engine, std::string& erro
     return true;
 }
 
-std::optional<EngineState> ReadStateCommandInput(const CommandContext& context) {
-    Options noOptions;
+std::optional<EngineState> ReadStateCommandInput(const CommandContext& context,
+                                                 std::span<const std::string_view> known) {
+    Options options;
     std::string error;
     EngineState engine;
-    if (!noOptions.Parse(context.args, {}, error) ||
+    if (!options.Parse(context.args, known, error) ||
         !LoadStateFromInput(context.in, engine, error)) {
         Fail(context, error);
         return std::nullopt;

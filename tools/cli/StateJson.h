@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "ai/ComputerMemory.h"
 #include "ai/ComputerTurn.h"
@@ -67,8 +69,10 @@ Json WriteState(const EngineState& engine);
 // seeding of the generator reads from now on to the state's clock.
 bool LoadStateFromInput(std::istream& in, EngineState& engine, std::string& error);
 
-// For a command that takes no options and a state on its input: that state,
-// or nothing once the failure is reported on the error stream.
-std::optional<EngineState> ReadStateCommandInput(const CommandContext& context);
+// For a command that takes a state on its input and only the options named
+// in `known` (none by default; the command checks their values itself): that
+// state, or nothing once the failure is reported on the error stream.
+std::optional<EngineState> ReadStateCommandInput(const CommandContext& context,
+                                                 std::span<const std::string_view> known = {});
 
 }  // namespace kelvaro::cli

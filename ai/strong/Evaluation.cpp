@@ -1,0 +1,145 @@
+#include "ai/strong/Evaluation.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "ai/strong/Moves.h"
+
+namespace kelvaro::strong {
+namespace {
+
+// Base worth by rank (General first, Soldier last); the Cannon's comes from
+// the board.
+constexpr std::array<int, 8> kBaseWorth = {0, 95, 60, 50, 40, 38, 0, 15};
+constexpr int kBodyWorth = 8;   // a piece that can capture nothing left
+constexpr int kClearLead = 40;  // from here on the leading side hunts
+constexpr int kHuntHidden = 4;  // once this few pieces are face down
+constexpr int kGeneral = 1, kCannon = 6, kSoldier = 7;
+constexpr int kHuntReach = 10;  // the longest distance on the board, plus one
+
+struct FaceUpPieces {
+    std::array<std::int8_t, Squares> square{};
+    int count = 0;
+};
+
+int Distance(int a, int b) {
+    return std::abs(RowOf(a) - RowOf(b)) + std::abs(ColOf(a) - ColOf(b));
+}
+
+int EmptyNeighbours(const PublicBoard& board, int square) {
+    int empty = 0;
+    for (int d = 0; d < 4; ++d) {
+        const int next = Neighbour(square, d);
+        empty += next >= 0 && board.cells[next] == 0 ? 1 : 0;
+    }
+    return empty;
+}
+
+int Mobility(const PublicBoard& board, const FaceUpPieces& pieces) {
+    int room = 0;
+    for (int i = 0; i < pieces.count; ++i) room += EmptyNeighbours(board, pieces.square[i]);
+    return room;
+}
+
+// Whether a piece of `hunters` stands next to square and could step onto a
+// piece of kind prey there.
+bool Guards(const PublicBoard& board, const FaceUpPieces& hunters, int square, int prey) {
+    for (int i = 0; i < hunters.count; ++i) {
+        const int from = hunters.square[i];
+        if (Distance(from, square) == 1 && CaptureKind(board.cells[from], prey) == 1) return true;
+    }
+    return false;
+}
+
+// The leading side's hunt. Every enemy face-up piece that some hunter can
+// take is worth pursuing: the two nearest such hunters are drawn to it, and
+// each square it could flee to that no such hunter guards counts against the
+// hunt. A prey with no safe square left is lost; pressing it into a corner
+// or an edge is how a lead becomes a win. Face-down pieces still hold
+// surprises, so the leader is also drawn to turn them over.
+int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPieces& prey) {
+    int score = -2 * board.hiddenTotal;
+    for (int j = 0; j < prey.count; ++j) {
+        const int at = prey.square[j], kind = board.cells[at];
+        int nearest = kHuntReach, second = kHuntReach;
+        for (int i = 0; i < hunters.count; ++i) {
+            const int from = hunters.square[i];
+            if (CaptureKind(board.cells[from], kind) != 1) continue;
+            const int distance = Distance(from, at);
+            second = std::min(second, std::max(nearest, distance));
+            nearest = std::min(nearest, distance);
+        }
+        if (nearest == kHuntReach) continue;
+        int safeRoom = 0;
+        for (int d = 0; d < 4; ++d) {
+            const int next = Neighbour(at, d);
+            if (next >= 0 && board.cells[next] == 0 && !Guards(board, hunters, next, kind)) {
+                ++safeRoom;
+            }
+        }
+        score += (kHuntReach - nearest) + (kHuntReach - second) / 2 + 2 * (4 - safeRoom);
+    }
+    return score;
+}
+
+}  // namespace
+
+int PieceWorth(const PublicBoard& board, int rank, int side) {
+    const int kind = KindOfRank(rank, side);
+    int targets = 0, threats = 0;
+    for (int other = 1; other <= KindsPerSide; ++other) {
+        const int enemy = KindOfRank(other, -side);
+        const int count = board.alive[enemy];
+        targets += CaptureKind(kind, enemy) != 0 ? count : 0;
+        threats += CaptureKind(enemy, kind) != 0 ? count : 0;
+    }
+    const int pieces = board.sidePieces[0] + board.sidePieces[1];
+    // A Cannon needs a screen and a target: at least three pieces in all.
+    if (targets == 0 || (rank == kCannon && pieces < 3)) return kBodyWorth;
+    int worth = kBaseWorth[rank];
+    if (rank == kGeneral) worth -= 6 * board.alive[KindOfRank(kSoldier, -side)];
+    if (rank == kSoldier && board.alive[KindOfRank(kGeneral, -side)] > 0) worth += 6;
+    if (rank == kCannon) worth = 18 + (pieces * 3) / 4;
+    // Nothing left can capture it: it hunts without risk.
+    if (threats == 0) worth += worth / 4;
+    return worth;
+}
+
+std::array<int, 2> Material(const PublicBoard& board) {
+    std::array<int, 2> material{};
+    for (const int side : {-1, +1}) {
+        for (int rank = 1; rank <= KindsPerSide; ++rank) {
+            const int count = board.alive[KindOfRank(rank, side)];
+            if (count > 0) material[SideIndex(side)] += count * PieceWorth(board, rank, side);
+        }
+    }
+    return material;
+}
+
+int Evaluator::Evaluate(const PublicBoard& board) {
+    std::uint64_t low = 0, high = 0;
+    std::memcpy(&low, board.alive.data(), sizeof low);
+    std::memcpy(&high, board.alive.data() + sizeof low, sizeof high);
+    const std::uint64_t mixed = (low ^ (high * 0x9e3779b97f4a7c15ull)) * 0xbf58476d1ce4e5b9ull;
+    CacheEntry& entry = cache_[(mixed >> 32) % cache_.size()];
+    if (entry.low != low || entry.high != high) entry = {low, high, Material(board)};
+
+    std::array<FaceUpPieces, 2> pieces;
+    for (int square = 0; square < Squares; ++square) {
+        const int cell = board.cells[square];
+        if (!IsPieceCell(cell)) continue;
+        FaceUpPieces& list = pieces[SideIndex(SideOfKind(cell))];
+        list.square[list.count++] = static_cast<std::int8_t>(square);
+    }
+    const int us = SideIndex(board.side), them = 1 - us;
+    const int ourRoom = Mobility(board, pieces[us]), theirRoom = Mobility(board, pieces[them]);
+    int score = entry.material[us] - entry.material[them];
+    if (board.hiddenTotal <= kHuntHidden) {
+        if (score > kClearLead) score += Hunt(board, pieces[us], pieces[them]);
+        if (score < -kClearLead) score -= Hunt(board, pieces[them], pieces[us]);
+    }
+    return score + ourRoom - theirRoom;
+}
+
+}  // namespace kelvaro::strong

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ai/strong/Evaluation.h"
+#include "ai/strong/Moves.h"
+#include "ai/strong/PublicBoard.h"
+#include "ai/strong/TransTable.h"
+
+namespace kelvaro::strong {
+
+// What one search did, for tools and benchmarks.
+struct SearchReport {
+    std::int64_t nodes = 0;       // positions entered, quiescence included
+    int depth = 0;                // the deepest iteration completed
+    int score = 0;                // its value for the side to move
+    std::int64_t chanceCuts = 0;  // chance nodes cut off early by their bounds
+};
+
+// Expectimax search over the public board. A flip is a chance node: the
+// face-down piece is each kind still in the pool with probability by its
+// count, and the node's value is the weighted mean of its outcomes. Move
+// nodes are alpha-beta (principal variation search) with a transposition
+// table, the table's move first, then captures by most valuable victim and
+// least valuable attacker, killer moves and history; leaves are resolved by
+// a quiescence search over captures. Chance nodes narrow each outcome's
+// window from the bounds of the mean (Ballard's Star1), so a flip whose
+// outcomes so far already decide the comparison stops early.
+//
+// Iterative deepening runs until the node budget is spent; the work is
+// counted in nodes, not time, so the same board, clock and budget always
+// give the same action. The clock seeds the order in which equal actions are
+// tried, the one source of variety. One object owns its tables (allocated
+// once); it is not shared between threads, and nothing else is shared.
+class StrongSearch {
+  public:
+    explicit StrongSearch(int tableBits = 19);
+
+    // The action for the side to move, or false when it has none.
+    bool Choose(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget, Move& chosen,
+                SearchReport* report = nullptr);
+
+  private:
+    static constexpr int MaxPly = 64;
+
+    int Negamax(const PublicBoard& board, int depth, int alpha, int beta, int ply);
+    int ChanceValue(const PublicBoard& board, int square, int depth, int alpha, int beta, int ply);
+    int Quiesce(const PublicBoard& board, int alpha, int beta, int ply);
+    int SearchAction(const PublicBoard& board, const Move& move, int depth, int alpha, int beta,
+                     int ply);
+    struct RootEntry {
+        Move move;
+        int score = 0;
+    };
+    using RootList = std::array<RootEntry, MaxActions>;
+    // One iteration over the root actions; returns the index of the best, -1
+    // if the budget ran out before the first was searched.
+    int RootIteration(const PublicBoard& root, int depth, RootList& entries, int count);
+    bool Repeats(std::uint64_t key, int ply) const;
+    bool OutOfNodes();
+    void ResetTables();
+    int OrderScore(const PublicBoard& board, const Move& move, std::uint16_t ttMove, int ply) const;
+    // Leaves the moves and the flips an inner node looks at; returns their count.
+    int PickInteriorFlips(const PublicBoard& board, MoveList& list, int count, int depth) const;
+    void NoteCutoff(const PublicBoard& board, const Move& move, int depth, int ply);
+
+    TransTable table_;
+    Evaluator evaluator_;
+    std::array<std::array<std::uint16_t, 2>, MaxPly> killers_{};
+    std::array<std::array<std::array<int, Squares>, Squares>, 2> history_{};
+    std::array<std::uint64_t, MaxPly + 1> pathKeys_{};
+    std::int64_t nodes_ = 0;
+    std::int64_t budget_ = 0;
+    std::int64_t chanceCuts_ = 0;
+    bool mayAbort_ = false;
+    bool aborted_ = false;
+};
+
+}  // namespace kelvaro::strong

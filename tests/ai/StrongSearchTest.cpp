@@ -1,0 +1,178 @@
+// The strong level's own board and search: its moves are the rules' moves,
+// its keys follow the board, it finds what a search must find, and it sees
+// nothing under the face-down pieces.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <thread>
+#include <tuple>
+
+#include "ai/Levels.h"
+#include "ai/strong/PublicView.h"
+#include "ai/strong/Zobrist.h"
+#include "game/Random.h"
+#include "tests/ai/SelfPlayCorpus.h"
+
+namespace kelvaro {
+namespace {
+
+using strong::BuildPublicBoard;
+using strong::Generate;
+using strong::MoveList;
+using strong::MoveType;
+using strong::PublicBoard;
+using testing::LoadedGame;
+using testing::SharedCorpus;
+
+using SquarePair = std::pair<int, int>;
+
+// Every corpus position after the first flip.
+std::vector<TurnStart> DecidedPositions() {
+    std::vector<TurnStart> positions;
+    for (const TurnStart& position : SharedCorpus()) {
+        if (!position.position.sidesUndecided) positions.push_back(position);
+    }
+    return positions;
+}
+
+TEST(StrongBoard, GeneratesExactlyTheMovesAndFlipsTheRulesAllow) {
+    for (const TurnStart& position : DecidedPositions()) {
+        const auto game = LoadedGame(position);
+        const PublicBoard board = BuildPublicBoard(*game);
+        MoveList list;
+        const int count = strong::GenerateActions(board, Generate::All, list);
+        std::set<SquarePair> moves, flips, legal, faceDown;
+        for (int i = 0; i < count; ++i) {
+            (list[i].type == MoveType::Flip ? flips : moves).insert({list[i].from, list[i].to});
+            if (list[i].type == MoveType::Capture) {
+                EXPECT_NE(board.cells[list[i].to], 0) << "a capture lands on a piece";
+            }
+        }
+        for (int from = 0; from < Squares; ++from) {
+            if (game->IsFaceDown(from / Cols, from % Cols)) faceDown.insert({from, from});
+            for (int to = 0; to < Squares; ++to) {
+                if (game->IsLegalMove(from / Cols, from % Cols, to / Cols, to % Cols)) {
+                    legal.insert({from, to});
+                }
+            }
+        }
+        EXPECT_EQ(moves, legal);
+        EXPECT_EQ(flips, faceDown);
+    }
+}
+
+// Plays random actions on the public board (flips turning up a kind drawn
+// from the pool) and checks that the kept-up keys and counts match a fresh
+// computation after every one.
+TEST(StrongBoard, KeysAndCountsFollowEveryMoveAndFlip) {
+    std::mt19937 rng(7);
+    for (const TurnStart& position : DecidedPositions()) {
+        PublicBoard board = BuildPublicBoard(*LoadedGame(position));
+        for (int ply = 0; ply < 12; ++ply) {
+            MoveList list;
+            const int count = strong::GenerateActions(board, Generate::All, list);
+            if (count == 0) break;
+            const strong::Move move = list[std::uniform_int_distribution<int>(0, count - 1)(rng)];
+            if (move.type == MoveType::Flip) {
+                int kind = 1;
+                while (board.pool[kind] == 0) ++kind;
+                strong::RevealFlip(board, move.from, kind);
+            } else {
+                strong::PlayMove(board, move);
+            }
+            ASSERT_EQ(board.positionKey, strong::ComputePositionKey(board));
+            ASSERT_EQ(board.windowKey, strong::ComputeWindowKey(board));
+            std::array<int, 2> sidePieces{};
+            int hidden = 0, pool = 0;
+            for (int kind = 1; kind <= KindCount; ++kind) {
+                int faceUp = 0;
+                for (const std::int8_t cell : board.cells) faceUp += cell == kind ? 1 : 0;
+                ASSERT_EQ(board.alive[kind], faceUp + board.pool[kind]) << "kind " << kind;
+                sidePieces[strong::SideIndex(SideOfKind(kind))] += board.alive[kind];
+                pool += board.pool[kind];
+            }
+            for (const std::int8_t cell : board.cells) hidden += cell == strong::Hidden ? 1 : 0;
+            ASSERT_EQ(board.sidePieces[0], sidePieces[0]);
+            ASSERT_EQ(board.sidePieces[1], sidePieces[1]);
+            ASSERT_EQ(board.hiddenTotal, hidden);
+            ASSERT_EQ(board.poolTotal, pool);
+        }
+    }
+}
+
+// The game with its face-down pieces dealt again among the same squares.
+std::unique_ptr<Game> ShuffledFaceDown(const TurnStart& position, std::mt19937& rng) {
+    auto game = LoadedGame(position);
+    std::vector<PieceCode*> cells;
+    for (auto& row : game->board) {
+        for (PieceCode& cell : row) {
+            if (IsFaceDownCode(cell)) cells.push_back(&cell);
+        }
+    }
+    std::vector<PieceCode> codes;
+    for (PieceCode* cell : cells) codes.push_back(*cell);
+    std::shuffle(codes.begin(), codes.end(), rng);
+    for (std::size_t i = 0; i < cells.size(); ++i) *cells[i] = codes[i];
+    return game;
+}
+
+// Shuffling what lies face down never changes the choice of level 0 or 2
+// (the same clock), played through the game's own turn.
+TEST(PublicInformation, ShufflingTheFaceDownPiecesNeverChangesTheChoice) {
+    std::mt19937 rng(11);
+    LevelEngines engines;
+    int positionsWithSecrets = 0;
+    const auto positions = DecidedPositions();
+    for (std::size_t i = 0; i < positions.size(); i += 3) {
+        const TurnStart& position = positions[i];
+        if (position.position.faceDownCount < 2) continue;
+        ++positionsWithSecrets;
+        for (const int level : {LevelEasy, LevelStrong}) {
+            const LevelOptions options{level, 10'000};
+            const std::uint32_t clock = 1'700'000'000u + position.position.faceDownCount;
+            SetClockOverride(clock);
+            const auto original = LoadedGame(position);
+            original->computerSide = original->sideToMove;
+            ComputerMemory memory = position.memory;
+            const Action chosen = PlayLevelTurn(*original, memory, options, engines);
+            for (int shuffle = 0; shuffle < 2; ++shuffle) {
+                const auto shuffled = ShuffledFaceDown(position, rng);
+                shuffled->computerSide = shuffled->sideToMove;
+                SetClockOverride(clock);
+                memory = position.memory;
+                EXPECT_EQ(PlayLevelTurn(*shuffled, memory, options, engines), chosen)
+                    << "level " << level;
+            }
+        }
+    }
+    ClearClockOverride();
+    EXPECT_GT(positionsWithSecrets, 20);
+}
+
+// The same board, clock and budget give the same action and the same work,
+// on this thread or another with its own tables.
+TEST(StrongSearch, RepeatsItsChoiceExactlyOnAnyThread) {
+    const auto positions = DecidedPositions();
+    for (std::size_t i = 0; i < positions.size(); i += 15) {
+        const PublicBoard board = BuildPublicBoard(*LoadedGame(positions[i]));
+        strong::StrongSearch here(14);
+        strong::SearchReport first, second, onThread;
+        const Action a = ChooseStrongAction(here, board, 99, 30'000, &first);
+        const Action b = ChooseStrongAction(here, board, 99, 30'000, &second);
+        Action c;
+        std::thread worker([&] {
+            strong::StrongSearch own(14);
+            c = ChooseStrongAction(own, board, 99, 30'000, &onThread);
+        });
+        worker.join();
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(a, c);
+        EXPECT_EQ(first.nodes, second.nodes);
+        EXPECT_EQ(first.nodes, onThread.nodes);
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro

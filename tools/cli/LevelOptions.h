@@ -1,0 +1,27 @@
+#pragma once
+
+// The options that choose levels: "--level L", "--levels A,B" and
+// "--budget N", shared by turn, selfplay and match.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ai/LevelMatch.h"
+#include "tools/cli/Options.h"
+
+namespace kelvaro::cli {
+
+constexpr std::int64_t kMaxBudget = 1'000'000'000;
+
+// "--levels A,B": each 0, 1, 2 or "random". Leaves players as they are when
+// the option is absent.
+bool ReadLevelPair(const Options& options, std::array<int, 2>& players, std::string& error);
+
+// "--budget N": the strong level's nodes per turn, 1 to kMaxBudget.
+bool ReadBudget(const Options& options, std::int64_t& budget, std::string& error);
+
+// The name of a match player: "0", "1", "2" or "random".
+std::string PlayerName(int player);
+
+}  // namespace kelvaro::cli
