@@ -16,7 +16,8 @@ int main() {
 
     const WindowHandle window = CreateMainWindow();
     if (window == nullptr) {
-        std::fputs("kelvaro: cannot open the game's window\n", stderr);
+        std::fprintf(stderr, "Kelvaro could not open its window: %s\n",
+                     WindowFailureReason().c_str());
         ShutdownVideo();
         return 1;
     }

@@ -159,7 +159,13 @@ WindowHandle CreateAppWindow(const char* className, const char* title, std::uint
                              std::int32_t x, std::int32_t y, std::int32_t width,
                              std::int32_t height) {
     const ClassRecord* windowClass = FindClass(className);
-    if (windowClass == nullptr || width <= 0 || height <= 0 || !EnsureVideoStarted()) {
+    if (windowClass == nullptr) {
+        SDL_SetError("no window class is registered by that name");
+        return nullptr;
+    }
+    if (!EnsureVideoStarted()) return nullptr;
+    if (width <= 0 || height <= 0) {
+        SDL_SetError("a window of %d x %d pixels is empty", width, height);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -180,9 +186,14 @@ WindowHandle CreateAppWindow(const char* className, const char* title, std::uint
     Windows().push_back(std::move(object));
     if (SendMessage(window, MsgCreate, 0, 0) == -1) {
         DestroyWindow(window);
+        SDL_SetError("the window's procedure refused it");
         return nullptr;
     }
     return window;
+}
+
+std::string WindowFailureReason() {
+    return SDL_GetError();
 }
 
 bool ShowWindow(WindowHandle window) {

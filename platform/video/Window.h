@@ -8,6 +8,7 @@
 // Everything here runs on the one thread that created the window.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/video/VideoTypes.h"
 
@@ -75,6 +76,10 @@ bool SetFocus(WindowHandle window);
 // screen taken for it and closes it. Messages still queued for it are dropped.
 bool DestroyWindow(WindowHandle window);
 bool IsWindow(WindowHandle window);
+
+// Why the last CreateAppWindow that failed did, in SDL's own words (no
+// display to connect to, say) or the layer's.
+std::string WindowFailureReason();
 
 // Calls the window's procedure at once and answers its result.
 LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam);

@@ -37,6 +37,10 @@ std::vector<char*> ArgumentPointers(const std::vector<std::string>& argv) {
         if (options.quiet) dup2(null, STDERR_FILENO);
     }
     if (stdoutFd >= 0) dup2(stdoutFd, STDOUT_FILENO);
+    if (!options.errorFile.empty()) {
+        const int error = open(options.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (error >= 0) dup2(error, STDERR_FILENO);
+    }
     for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
     for (const std::string& name : options.unset) unsetenv(name.c_str());
     if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);

@@ -22,8 +22,9 @@ std::string FindProgram(const std::string& name);
 struct SpawnOptions {
     Environment environment;  // set on top of this process's environment
     std::vector<std::string> unset;
-    std::string folder;  // the working folder; empty: this one
-    bool quiet = true;   // standard output and error to /dev/null
+    std::string folder;     // the working folder; empty: this one
+    bool quiet = true;      // standard output and error to /dev/null
+    std::string errorFile;  // when set, standard error is written to this file
 };
 
 // Starts argv[0] (a path) with its arguments; -1 when it cannot be started.

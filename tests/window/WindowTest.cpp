@@ -12,6 +12,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "Process.h"
@@ -221,16 +224,32 @@ TEST_F(GameWindowTest, StartsFlipsRepliesAndExits) {
 }
 
 // With no screen to open, the program says so and fails.
+// No X server at the display named: the game says on standard error, in one
+// line, that it could not open its window and SDL's reason, and ends with
+// status 1.
 TEST(GameWithoutAScreen, FailsWithAMessage) {
+    const std::string errorFile = (std::filesystem::temp_directory_path() /
+                                   ("kelvaro-no-screen-" + std::to_string(getpid()) + ".txt"))
+                                      .string();
     SpawnOptions options;
     options.environment = {{"DISPLAY", ":65000"}, {"SDL_VIDEODRIVER", "x11"}};
     options.unset = {"WAYLAND_DISPLAY"};
+    options.errorFile = errorFile;
     const pid_t game = Spawn({GameProgram()}, options);
     ASSERT_GT(game, 0);
     const std::optional<int> status = WaitForExit(game, 20s);
     if (!status) Stop(game);
     ASSERT_TRUE(status) << "still running without a screen";
-    EXPECT_NE(*status, 0);
+    EXPECT_EQ(*status, 1);
+    std::ifstream file(errorFile);
+    const std::string written((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+    std::filesystem::remove(errorFile);
+    const std::string start = "Kelvaro could not open its window: ";
+    ASSERT_EQ(written.rfind(start, 0), 0u) << written;
+    const std::string reason = written.substr(start.size());
+    EXPECT_GT(reason.size(), 1u) << "no reason given";
+    EXPECT_EQ(reason.find('\n'), reason.size() - 1) << written;
 }
 
 }  // namespace
