@@ -18,11 +18,9 @@ void RouteToApp(App& app, std::uint32_t message, WParam wParam, LParam lParam) {
         case MsgTimer:
             app.OnTimer();
             break;
-        case MsgMouseMove: {
-            const auto position = static_cast<std::uintptr_t>(lParam);
-            app.OnMouseMove(LowWord(position), HighWord(position));
+        case MsgMouseMove:
+            app.OnMouseMove(PointX(lParam), PointY(lParam));
             break;
-        }
         case MsgLeftButtonDown:
             app.OnLeftButtonDown();
             break;
@@ -57,7 +55,7 @@ LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
             PostQuitMessage(0);
             break;
         case MsgActivate:
-            appActive = LowWord(wParam) != ActivateInactive ? 1 : 0;
+            appActive = wParam != ActivateInactive ? 1 : 0;
             return 0;
         case MsgSetCursor:
             // Keep the system's cursor away: the game draws its own.
