@@ -58,11 +58,10 @@ LevelGameRecord PlayLevelGame(Game& game, int gameIndex, const LevelMatchOptions
             const int flipperSide = OtherSide(game.sideToMove);
             record.sideOfA = player == 0 ? flipperSide : OtherSide(flipperSide);
         }
-        const int result = game.GameResult();
-        if (result != ResultOngoing) {
-            record.winner =
-                result == ResultHumanLost ? game.computerSide : OtherSide(game.computerSide);
-            record.end = GameEnd::Captured;
+        const Outcome outcome = JudgeGame(game);
+        if (outcome.end != GameEnd::None) {
+            record.winner = WinningSide(game, outcome.result);
+            record.end = outcome.end;
             record.plies = ply + 1;
             return record;
         }

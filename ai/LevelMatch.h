@@ -35,9 +35,10 @@ using TurnTimer = std::function<void(int player, double seconds)>;
 // Plays game number gameIndex of a match in the game's own flow: dealt with
 // the clock reading options.clock + gameIndex, each turn chosen with that
 // reading plus the ply number, UpdateCannonWeight after every action and
-// GameResult after it. Player A makes the first flip of the even-numbered
-// games, player B of the odd ones. The side to move that has nothing to
-// play loses. Leaves the clock override set.
+// JudgeGame after it, so a game ends by every end rule, draws included, or
+// at the ply limit. Player A makes the first flip of the even-numbered
+// games, player B of the odd ones. A level that finds nothing to play loses.
+// Leaves the clock override set.
 LevelGameRecord PlayLevelGame(Game& game, int gameIndex, const LevelMatchOptions& options,
                               LevelEngines& engines, const TurnTimer& timer = {});
 

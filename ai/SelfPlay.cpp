@@ -20,12 +20,6 @@ bool ComputerActsNow(const Game& game, const SelfPlayOptions& options, int gameI
     return game.sideToMove == game.computerSide;
 }
 
-// The winner once GameResult reports a result: 1 means the side other than
-// computerSide has nothing left.
-int WinnerOf(const Game& game, int result) {
-    return result == ResultHumanLost ? game.computerSide : -game.computerSide;
-}
-
 }  // namespace
 
 // An index below count from the generator's 32 bits, by multiplication with
@@ -108,10 +102,10 @@ SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions
             record.plies = ply;
             return record;
         }
-        const int result = game.GameResult();
-        if (result != ResultOngoing) {
-            record.winner = WinnerOf(game, result);
-            record.end = GameEnd::Captured;
+        const Outcome outcome = JudgeGame(game);
+        if (outcome.end != GameEnd::None) {
+            record.winner = WinningSide(game, outcome.result);
+            record.end = outcome.end;
             record.plies = ply + 1;
             return record;
         }

@@ -8,6 +8,7 @@
 #include "ai/ComputerMemory.h"
 #include "game/Action.h"
 #include "game/Game.h"
+#include "game/GameEnd.h"
 
 namespace kelvaro {
 
@@ -22,12 +23,6 @@ struct TurnStart {
 enum class Opponent {
     Computer,  // the computer plays both sides
     Random,    // a player that picks uniformly among its legal flips and moves
-};
-
-enum class GameEnd {
-    Captured,  // a side lost its last piece
-    NoAction,  // the side to move had nothing to play and lost
-    MaxPlies,  // the ply limit was reached: a draw
 };
 
 struct SelfPlayOptions {
@@ -60,11 +55,13 @@ std::mt19937 RandomPlayerGenerator(std::uint32_t seed, int gameIndex);
 // Plays game number gameIndex of a self-play run in the game's own flow:
 // dealt with the clock reading options.clock + gameIndex and a fresh
 // computer memory, every ComputerTurn run with that reading plus the ply
-// number, UpdateCannonWeight after every
-// action and GameResult after it. Against the random player the computer
-// makes the first flip of the even-numbered games. The random player draws
-// from its own generator (seeded from options.seed and gameIndex) and never
-// touches the game's. Leaves the clock override set.
+// number, UpdateCannonWeight after every action and JudgeGame after it, so
+// a game ends by every end rule (or when the computer finds nothing to play:
+// NoAction, its side losing) or at the ply limit (MaxPlies, a draw).
+// Against the random player the computer makes the first flip of the
+// even-numbered games. The random player draws from its own generator
+// (seeded from options.seed and gameIndex) and never touches the game's.
+// Leaves the clock override set.
 SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions& options,
                                 const TurnObserver& observer = {});
 

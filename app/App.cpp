@@ -4,6 +4,7 @@
 #include "app/App.h"
 
 #include "ai/ComputerTurn.h"
+#include "game/GameEnd.h"
 #include "game/Random.h"
 
 namespace kelvaro {
@@ -18,7 +19,7 @@ App::App(WindowHandle window) {
 void App::NewGame() {
     game.Deal();
     computerMemory = {};
-    history.StartWith(game.board);
+    history.StartWith(game);
     ui.result = ShownResult::None;
     replyCountdown.Clear();
     ui.hoverSquare.reset();
@@ -26,7 +27,8 @@ void App::NewGame() {
     if (ui.firstPlayer == FirstPlayer::Computer) {
         // The computer opens; at a fresh deal it always has a flip to play.
         ComputerTurn(game, computerMemory);
-        AfterComputerAction();
+        PlayEffect(EffectBtn);
+        history.Push(game);
     }
 }
 
@@ -35,46 +37,40 @@ void App::PlayComputerTurn() {
     // looked at the board since the human's last capture.
     NoteResult();
     if (ui.result != ShownResult::None) return;
+    // The rules have just found an action for the computer's side, so
+    // finding nothing here means the computer gives the game up.
     if (ComputerTurn(game, computerMemory).IsNone()) {
         ui.result = ShownResult::HumanWon;
         return;
     }
-    AfterComputerAction();
+    PlayEffect(EffectBtn);
+    history.Push(game);
     DropStaleSelection();
-}
-
-void App::AfterComputerAction() {
-    history.Push(game.board);
-    // The computer's flips and moves sound like the player's own.
-    const std::optional<LastAction> last = LastRecordedAction();
-    PlayEffect(last && !last->IsFlip() ? EffectTurn : EffectMove);
 }
 
 void App::AfterHumanAction(int effect) {
     game.UpdateCannonWeight();
-    history.Push(game.board);
+    history.Push(game);
     PlayEffect(effect);
     replyCountdown.Start();
-    // Between two players the turn has passed: the piece just played is no
-    // longer the player's to move.
-    DropStaleSelection();
 }
 
 void App::NoteResult() {
-    // A result once shown stays until the next game or a take-back.
+    // A result once shown stays until the next game, even after a take-back.
     if (ui.result != ShownResult::None) return;
-    switch (game.GameResult()) {
+    switch (JudgeGame(game).result) {
         case ResultHumanLost:
             ui.result = ShownResult::HumanLost;
             break;
         case ResultHumanWon:
             ui.result = ShownResult::HumanWon;
             break;
+        case ResultDraw:
+            ui.result = ShownResult::Draw;
+            break;
         default:
             break;
     }
-    // A finished game has no reply to wait for; a take-back may resume it.
-    if (ui.result != ShownResult::None) replyCountdown.Clear();
 }
 
 bool App::ComputerIsToReply() const {
@@ -90,7 +86,8 @@ void App::PlayEffect(int index) {
 void App::TakeBackPly() {
     if (game.recentCount > 0) --game.recentCount;
     if (!history.StepBack()) return;
-    game.board = history.Newest();
+    game.board = history.Newest().board;
+    game.quietPlies = history.Newest().quietPlies;
     // The counters follow the restored board, not the position left behind.
     game.RecountPieces();
     // Only the real dealt position makes the sides undecided again; an older
@@ -99,23 +96,13 @@ void App::TakeBackPly() {
     DropStaleSelection();
 }
 
-bool App::TakeBackTwoPlies() {
-    if (ComputerIsToReply()) return false;
-    // Against the computer a take-back gives the turn back to the player.
-    // A game that ended on the player's own move never got its reply: then
-    // only that move goes back, and the turn with it.
-    const bool noReplyCame = ui.mode == GameMode::AgainstComputer && !game.sidesUndecided &&
-                             game.sideToMove == game.computerSide;
-    const int plies = noReplyCame ? 1 : 2;
-    // Once the deal has been dropped, plies go back whole: a lone one would
-    // leave the same side to move on the other side's position.
-    if (!history.HoldsTheDeal() && history.Count() <= plies) return true;
-    for (int ply = 0; ply < plies; ++ply) TakeBackPly();
-    if (noReplyCame) game.sideToMove = -game.computerSide;
-    // Play resumes from the restored position: the banner of a finished game
-    // goes, and the next frame judges the position afresh.
-    ui.result = ShownResult::None;
-    return true;
+void App::TakeBackTwoPlies() {
+    if (ComputerIsToReply()) return;
+    // Once the deal has been dropped, plies go back in pairs only: a single
+    // one would leave the same side to move on the other side's position.
+    if (!history.HoldsTheDeal() && history.Count() < 3) return;
+    TakeBackPly();
+    TakeBackPly();
 }
 
 }  // namespace kelvaro

@@ -15,19 +15,19 @@ int Cycle(int index, int last) {
 }  // namespace
 
 void App::PressControl(int row) {
-    bool allowed = true;
     switch (row) {
         case ControlDifficulty:
             ui.difficulty = Cycle(ui.difficulty, DifficultyCount - 1);
             break;
         case ControlNewGame:
-            // The dialog edits a copy of the running game's options; the game
-            // goes on underneath, a pending reply included.
+            // The dialog opens with its defaults; the running game goes on
+            // underneath, a pending reply included.
             ui.dialogOpen = true;
-            ui.dialogChoice = {ui.mode, ui.firstPlayer};
+            ui.mode = GameMode::AgainstComputer;
+            ui.firstPlayer = FirstPlayer::Human;
             break;
         case ControlTakeBack:
-            allowed = TakeBackTwoPlies();
+            TakeBackTwoPlies();
             break;
         case ControlPieceSet:
             ui.pieceSet = Cycle(ui.pieceSet, PieceSetCount - 1);
@@ -40,38 +40,34 @@ void App::PressControl(int row) {
             break;
         default:
             if (row < FirstDialogControl || row >= ControlCount) return;  // not a control
-            allowed = PressDialogControl(row);
+            PressDialogControl(row);
             break;
     }
-    PlayEffect(allowed ? EffectBtn : EffectRefuse);
+    PlayEffect(EffectBtn);
 }
 
-bool App::PressDialogControl(int row) {
-    GameOptions& choice = ui.dialogChoice;
+void App::PressDialogControl(int row) {
     switch (row) {
         case ControlAgainstComputer:
-            choice.mode = GameMode::AgainstComputer;
+            ui.mode = GameMode::AgainstComputer;
             break;
         case ControlTwoPlayers:
-            choice.mode = GameMode::TwoPlayers;
-            choice.firstPlayer = FirstPlayer::Human;
+            ui.mode = GameMode::TwoPlayers;
+            ui.firstPlayer = FirstPlayer::Human;
             break;
         case ControlComputerFirst:
-            // Two players: the first mover is always the one at the mouse.
-            if (choice.mode == GameMode::TwoPlayers) return false;
-            choice.firstPlayer = FirstPlayer::Computer;
-            break;
         case ControlHumanFirst:
-            choice.firstPlayer = FirstPlayer::Human;
+            // Two players: the first mover is always the one at the mouse.
+            if (ui.mode == GameMode::AgainstComputer) {
+                ui.firstPlayer =
+                    row == ControlHumanFirst ? FirstPlayer::Human : FirstPlayer::Computer;
+            }
             break;
-        default:  // ControlStart: the choices take effect with the new game
+        default:  // ControlStart
             ui.dialogOpen = false;
-            ui.mode = choice.mode;
-            ui.firstPlayer = choice.firstPlayer;
             NewGame();
             break;
     }
-    return true;
 }
 
 void App::NextScenery() {

@@ -4,19 +4,19 @@
 
 namespace kelvaro {
 
-void PositionHistory::StartWith(const Board& first, bool firstIsDeal) {
+void PositionHistory::StartWith(const Position& first, bool firstIsDeal) {
     count_ = 0;
     dropped_ = firstIsDeal ? 0 : 1;
     Push(first);
 }
 
-void PositionHistory::Push(const Board& board) {
+void PositionHistory::Push(const Position& position) {
     if (count_ >= HistoryCapacity) {
         std::copy(snapshots_.begin() + 1, snapshots_.end(), snapshots_.begin());
         count_ = HistoryCapacity - 1;
         ++dropped_;
     }
-    snapshots_[static_cast<std::size_t>(count_)] = board;
+    snapshots_[static_cast<std::size_t>(count_)] = Snapshot::Of(position);
     ++count_;
 }
 
@@ -26,12 +26,8 @@ bool PositionHistory::StepBack() {
     return true;
 }
 
-const Board& PositionHistory::Newest() const {
+const Snapshot& PositionHistory::Newest() const {
     return snapshots_[static_cast<std::size_t>(std::max(count_, 1)) - 1];
-}
-
-const Board* PositionHistory::Previous() const {
-    return count_ >= 2 ? &snapshots_[static_cast<std::size_t>(count_ - 2)] : nullptr;
 }
 
 }  // namespace kelvaro

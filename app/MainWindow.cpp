@@ -13,17 +13,16 @@ std::int32_t appActive = 0;
 namespace {
 
 // The input and the ticks, handed to the application's handlers.
-void RouteToApp(App& app, std::uint32_t message, WParam wParam, LParam lParam) {
+void RouteToApp(App& app, std::uint32_t message, LParam lParam) {
     switch (message) {
         case MsgTimer:
             app.OnTimer();
             break;
-        case MsgMouseMove:
-            app.OnMouseMove(PointX(lParam), PointY(lParam));
+        case MsgMouseMove: {
+            const auto position = static_cast<std::uintptr_t>(lParam);
+            app.OnMouseMove(LowWord(position), HighWord(position));
             break;
-        case MsgLeftButtonDown:
-            app.OnLeftButtonDown();
-            break;
+        }
         case MsgLeftButtonUp:
             app.OnLeftButtonUp();
             break;
@@ -32,10 +31,6 @@ void RouteToApp(App& app, std::uint32_t message, WParam wParam, LParam lParam) {
             break;
         case MsgRightButtonDown:
             app.OnRightButtonDown();
-            break;
-        case MsgKeyDown:
-            // Then on to the default handling too, which knows Alt+Enter.
-            app.OnKeyDown(wParam);
             break;
         default:
             break;
@@ -55,13 +50,13 @@ LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
             PostQuitMessage(0);
             break;
         case MsgActivate:
-            appActive = wParam != ActivateInactive ? 1 : 0;
+            appActive = LowWord(wParam) != ActivateInactive ? 1 : 0;
             return 0;
         case MsgSetCursor:
             // Keep the system's cursor away: the game draws its own.
             return 1;
         default:
-            if (theApp != nullptr) RouteToApp(*theApp, message, wParam, lParam);
+            if (theApp != nullptr) RouteToApp(*theApp, message, lParam);
             break;
     }
     // The handled messages get the default handling too.

@@ -2,7 +2,6 @@
 // scene reads them, then the scene drawn and presented.
 
 #include "app/App.h"
-#include "app/LastAction.h"
 
 namespace kelvaro {
 namespace {
@@ -42,31 +41,16 @@ void ShowPosition(const Board& position, BoardView& view) {
 void App::UpdateDrawingState() {
     // The newest snapshot, never a half-made position: the computer's search
     // plays its trials on the live board.
-    ShowPosition(history.Newest(), shown);
-    shown.lastAction = LastRecordedAction();
-    shown.sideMarker = SideToShow();
+    ShowPosition(history.Newest().board, shown);
     NoteResult();
-}
-
-std::optional<LastAction> App::LastRecordedAction() const {
-    const Board* previous = history.Previous();
-    if (previous == nullptr) return std::nullopt;
-    return ActionBetween(*previous, history.Newest());
-}
-
-std::optional<SideMarker> App::SideToShow() const {
-    if (game.sidesUndecided) return std::nullopt;
-    // Two players: whose turn it is. Against the computer: the player's side,
-    // the one the computer does not play.
-    if (ui.mode == GameMode::TwoPlayers) return SideMarker{game.sideToMove, SideRole::ToMove};
-    return SideMarker{-game.computerSide, SideRole::YouPlay};
 }
 
 void App::RenderFrame() {
     UpdateDrawingState();
-    // Two players share the screen, so neither is told "you won": a result
-    // shown in a frame of a two-player game is the first banner from then on.
-    if (ui.mode == GameMode::TwoPlayers && ui.result != ShownResult::None) {
+    // Two players share the screen, so neither is told "you won": a win
+    // shown in a frame of a two-player game is the first banner from then
+    // on. A draw is the same for both and shows as one.
+    if (ui.mode == GameMode::TwoPlayers && ui.result == ShownResult::HumanWon) {
         ui.result = ShownResult::HumanLost;
     }
     display->DrawScene(ui, shown);

@@ -15,6 +15,7 @@ void Game::Deal() {
     SetFullMaterial();
     SeedRandomFromClock();
     recentCount = 0;
+    quietPlies = 0;
 
     // Every kind with room left is equally likely at every square, drawn in
     // board order; kinds whose quota is full are drawn again.
@@ -62,30 +63,18 @@ int Game::LineRelation(int fromRow, int fromCol, int toRow, int toCol) const {
     return OccupiedBetween(fromRow, fromCol, toRow, toCol) == 1 ? 3 : 0;
 }
 
-bool Game::RepeatedTooOften(int fromRow, int fromCol, int toRow, int toCol) const {
+bool Game::IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const {
+    if (!OnBoard(fromRow, fromCol) || !OnBoard(toRow, toCol)) return false;
+
+    const PieceCode source = board[fromRow][fromCol];
+    const int kind = KindOf(source);
+
     // A plain move may be played at most twice within the window.
-    const RecentMove candidate{fromRow, fromCol, toRow, toCol, KindOf(board[fromRow][fromCol])};
+    const RecentMove candidate{fromRow, fromCol, toRow, toCol, kind};
     int repeats = 0;
     const int inWindow = std::clamp(recentCount, 0, RecentWindow);
     for (int i = 0; i < inWindow; ++i) repeats += recentMoves[i] == candidate ? 1 : 0;
-    return repeats >= 2;
-}
-
-bool Game::IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const {
-    if (!OnBoard(fromRow, fromCol) || !OnBoard(toRow, toCol)) return false;
-    return !RepeatedTooOften(fromRow, fromCol, toRow, toCol) &&
-           FollowsMoveRules(fromRow, fromCol, toRow, toCol);
-}
-
-bool Game::RefusedForRepetition(int fromRow, int fromCol, int toRow, int toCol) const {
-    if (!OnBoard(fromRow, fromCol) || !OnBoard(toRow, toCol)) return false;
-    return RepeatedTooOften(fromRow, fromCol, toRow, toCol) &&
-           FollowsMoveRules(fromRow, fromCol, toRow, toCol);
-}
-
-bool Game::FollowsMoveRules(int fromRow, int fromCol, int toRow, int toCol) const {
-    const PieceCode source = board[fromRow][fromCol];
-    const int kind = KindOf(source);
+    if (repeats >= 2) return false;
 
     // Only the side to move may move; a square without a real kind (empty,
     // or a malformed cell) never holds a movable piece.
@@ -162,13 +151,17 @@ void Game::MakeMove(int action, int fromRow, int fromCol, int toRow, int toCol, 
             // side not to move, whose array the rule names.
             if (std::int32_t* left = RemainingCountOf(victim)) --*left;
             --piecesOnBoard;
+            if (!inSearch) quietPlies = 0;
         } else if (!inSearch) {
             RecordRecentMove({fromRow, fromCol, toRow, toCol, kind});
+            // Held at the limit: the game is drawn there and plays no further.
+            quietPlies = std::min(quietPlies + 1, QuietPlyLimit);
         }
     } else if (action == ActionFlip && IsFaceDownCode(board[fromRow][fromCol])) {
         PieceCode& cell = board[fromRow][fromCol];
         cell = (cell & ~PieceCode{0xe0}) | PieceCode{0x10};
         --faceDownCount;
+        if (!inSearch) quietPlies = 0;
     }
     sideToMove = OtherSide(sideToMove);
 }

@@ -40,12 +40,13 @@ class Game : public Position {
     // 0 otherwise.
     int LineRelation(int fromRow, int fromCol, int toRow, int toCol) const;
     bool IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const;
-    // Whether the move is illegal only because it has been played twice
-    // within the recent-move window already.
-    bool RefusedForRepetition(int fromRow, int fromCol, int toRow, int toCol) const;
     // Applies an approved flip or move and passes the turn. It checks no
     // rule; given something unapproved it still keeps every index in range
-    // and never writes a malformed cell (see Game.cpp).
+    // and never writes a malformed cell (see Game.cpp). A real play
+    // (inSearch false) also records a plain move in the repetition window
+    // and keeps quietPlies: a flip or a capture sets it to 0, a plain move
+    // adds 1. The search's trial moves touch neither, so its judgement is
+    // the same whatever the count stands at.
     void MakeMove(int action, int fromRow, int fromCol, int toRow, int toCol, bool inSearch);
 
     // The first flip of a game decides the sides: the flipper takes the side
@@ -69,8 +70,9 @@ class Game : public Position {
     // Material balance from the computer's point of view.
     int Evaluate() const;
     void UpdateCannonWeight();
-    // 0 going on, 1 the human (the side other than computerSide) has lost,
-    // 2 the human has won.
+    // Whether a side has lost its last piece: 0 going on, 1 the human (the
+    // side other than computerSide) has lost, 2 the human has won. Only the
+    // first of the end rules; JudgeGame (GameEnd.h) applies them all.
     int GameResult() const;
 
     // Recomputes faceDownCount, piecesOnBoard, remainingPlus and
@@ -80,9 +82,6 @@ class Game : public Position {
 
   private:
     void RecordRecentMove(const RecentMove& move);
-    bool RepeatedTooOften(int fromRow, int fromCol, int toRow, int toCol) const;
-    // Every rule of a move but the repetition limit.
-    bool FollowsMoveRules(int fromRow, int fromCol, int toRow, int toCol) const;
     // Occupied squares strictly between two squares of one row or column.
     int OccupiedBetween(int fromRow, int fromCol, int toRow, int toCol) const;
 };

@@ -54,6 +54,10 @@ struct Position {
     KindCounts remainingMinus{};   // kinds 1 + i not yet captured
     std::int32_t recentCount = 0;  // entries of recentMoves in use, oldest first
     std::array<RecentMove, RecentWindow> recentMoves{};
+    // Plies played in a row without a flip or a capture: the game is drawn
+    // when it reaches QuietPlyLimit. Only real plays count them, never the
+    // computer's trial moves.
+    std::int32_t quietPlies = 0;
 
     // The remaining count that holds a piece kind (1..7 in remainingMinus,
     // 8..14 in remainingPlus), or nullptr for a value that is not a kind.
@@ -79,6 +83,7 @@ constexpr void ForEachPositionField(Visit&& visit) {
     visit("remainingMinus", &Position::remainingMinus);
     visit("recentCount", &Position::recentCount);
     visit("recentMoves", &Position::recentMoves);
+    visit("quietPlies", &Position::quietPlies);
 }
 
 inline std::int32_t* Position::RemainingCountOf(int kind) {
@@ -93,7 +98,7 @@ inline const std::int32_t* Position::RemainingCountOf(int kind) const {
 constexpr bool kPositionFieldListIsComplete = [] {
     [[maybe_unused]] const auto& [board, sideToMove, computerSide, sidesUndecided, faceDownCount,
                                   piecesOnBoard, cannonWeight, remainingPlus, remainingMinus,
-                                  recentCount, recentMoves] = Position{};
+                                  recentCount, recentMoves, quietPlies] = Position{};
     return true;
 }();
 

@@ -33,6 +33,9 @@ inline constexpr std::array<std::array<std::int32_t, KindCount>, KindCount> kCap
 inline constexpr std::array<std::int32_t, KindCount> kKindCount = {1, 2, 2, 2, 2, 2, 5,
                                                                    1, 2, 2, 2, 2, 2, 5};
 
+// Plies in a row without a flip or a capture after which the game is drawn.
+inline constexpr std::int32_t QuietPlyLimit = 180;
+
 // The material value of each rank (1..7, at rank - 1).
 inline constexpr KindCounts kKindValue = {9, 6, 5, 4, 3, 2, 1};
 

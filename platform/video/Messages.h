@@ -81,11 +81,17 @@ inline constexpr LParam KeyFlagRepeat = 1 << 30;
 constexpr LParam MakePointLParam(std::uint32_t x, std::uint32_t y) {
     return static_cast<LParam>((x & 0xFFFFu) | ((y & 0xFFFFu) << 16));
 }
+constexpr std::uint32_t LowWord(std::uintptr_t value) {
+    return value & 0xFFFFu;
+}
+constexpr std::uint32_t HighWord(std::uintptr_t value) {
+    return (value >> 16) & 0xFFFFu;
+}
 constexpr std::uint32_t PointX(LParam point) {
-    return static_cast<std::uintptr_t>(point) & 0xFFFFu;
+    return LowWord(static_cast<std::uintptr_t>(point));
 }
 constexpr std::uint32_t PointY(LParam point) {
-    return (static_cast<std::uintptr_t>(point) >> 16) & 0xFFFFu;
+    return HighWord(static_cast<std::uintptr_t>(point));
 }
 
 struct Message {

@@ -86,27 +86,22 @@ void AppTest::ClickControl(int row) {
     ClickAt(point.x, point.y);
 }
 
-void AppTest::StartGame(GameMode mode, FirstPlayer first) {
-    ClickControl(ControlNewGame);
-    ClickControl(mode == GameMode::TwoPlayers ? ControlTwoPlayers : ControlAgainstComputer);
-    ClickControl(first == FirstPlayer::Human ? ControlHumanFirst : ControlComputerFirst);
-    ClickControl(ControlStart);
-}
-
 void AppTest::TickUntilReplied() {
     for (int i = 0; i < ReplyTicks && app->replyCountdown.TicksLeft() > 0; ++i) Tick();
 }
 
-void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int computerSide) {
+void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int computerSide,
+                          int quietPlies) {
     testing::SetBoard(app->game, rows);
     app->game.sidesUndecided = false;
     app->game.sideToMove = sideToMove;
     app->game.computerSide = computerSide;
     app->game.recentCount = 0;
+    app->game.quietPlies = quietPlies;
     app->replyCountdown.Clear();
     app->game.UpdateCannonWeight();
     // A game in progress: its deal lies behind it.
-    app->history.StartWith(app->game.board, false);
+    app->history.StartWith(app->game, false);
     ui().selected.reset();
     ui().result = ShownResult::None;
 }
@@ -115,9 +110,9 @@ void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int co
     if (app->history.Count() < 1 || app->history.Count() > HistoryCapacity) {
         return ::testing::AssertionFailure() << "historyCount " << app->history.Count();
     }
-    if (app->history.Newest() != app->game.board) {
+    if (app->history.Newest() != Snapshot::Of(app->game)) {
         return ::testing::AssertionFailure()
-               << "the newest snapshot (" << app->history.Count() << " held) is not the board";
+               << "the newest snapshot (" << app->history.Count() << " held) is not the position";
     }
     return ::testing::AssertionSuccess();
 }

@@ -45,14 +45,13 @@ class AppTest : public ::testing::Test {
     void DoubleClickSquare(int row, int col);
     void ClickControl(int row);
     void Tick() { app->OnTimer(); }
-    // A new game through the dialog, as a player starts one: New game, the
-    // options, Start.
-    void StartGame(GameMode mode, FirstPlayer first = FirstPlayer::Human);
     void TickUntilReplied();
 
     // A game in progress on the given board: sides decided, no reply
-    // pending, the board the only snapshot held (the deal already dropped).
-    void SetPosition(const testing::BoardRows& rows, int sideToMove, int computerSide);
+    // pending, the given count of quiet plies behind it, the position the
+    // only snapshot held (the deal already dropped).
+    void SetPosition(const testing::BoardRows& rows, int sideToMove, int computerSide,
+                     int quietPlies = 0);
 
     // The newest snapshot is the live board: what the next frame would show.
     ::testing::AssertionResult ScreenShowsBoard();

@@ -1,4 +1,4 @@
-// The history of boards on its own: what it holds after a start, how it
+// The history of positions on its own: what it holds after a start, how it
 // drops its oldest snapshot when full, and where stepping back stops.
 
 #include "app/History.h"
@@ -12,11 +12,17 @@
 namespace kelvaro {
 namespace {
 
-// A board told apart from the others by the number in its first cell.
-Board Numbered(int number) {
-    Board board{};
-    board[0][0] = static_cast<PieceCode>(number);
-    return board;
+// A position told apart from the others by the number in its first cell,
+// with a quiet-ply count of its own that a snapshot must keep beside it.
+Position Numbered(int number) {
+    Position position;
+    position.board[0][0] = static_cast<PieceCode>(number);
+    position.quietPlies = number % QuietPlyLimit;
+    return position;
+}
+
+Snapshot NumberedSnapshot(int number) {
+    return Snapshot::Of(Numbered(number));
 }
 
 TEST(PositionHistoryTest, AFullHistoryDropsItsOldestAndStepsBackToTheOldestHeld) {
@@ -29,16 +35,16 @@ TEST(PositionHistoryTest, AFullHistoryDropsItsOldestAndStepsBackToTheOldestHeld)
     EXPECT_EQ(history->Count(), HistoryCapacity);
     EXPECT_EQ(history->Dropped(), Pushed + 1 - HistoryCapacity);
     EXPECT_FALSE(history->HoldsTheDeal());
-    EXPECT_EQ(history->Newest(), Numbered(Pushed));
+    EXPECT_EQ(history->Newest(), NumberedSnapshot(Pushed));
     int steps = 0;
     while (history->StepBack()) ++steps;
     EXPECT_EQ(steps, HistoryCapacity - 1);
-    EXPECT_EQ(history->Newest(), Numbered(Pushed + 1 - HistoryCapacity));
+    EXPECT_EQ(history->Newest(), NumberedSnapshot(Pushed + 1 - HistoryCapacity));
 
     history->StartWith(Numbered(7), false);
     EXPECT_EQ(history->Count(), 1);
     EXPECT_FALSE(history->HoldsTheDeal()) << "a game started mid-way has its deal behind it";
-    EXPECT_EQ(history->Newest(), Numbered(7));
+    EXPECT_EQ(history->Newest(), NumberedSnapshot(7));
 }
 
 TEST(ReplyCountdownTest, TheReplyIsDueOnTheLastTickOnly) {

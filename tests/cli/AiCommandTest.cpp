@@ -189,6 +189,26 @@ TEST(CliMatch, CountsTheGamesAndScoresThem) {
     } else {
         EXPECT_LE(match["eloLow"].get<double>(), match["elo"].get<double>());
     }
+
+TEST(CliSelfPlay, AgainstItselfGamesEndByTheRules) {
+    constexpr int kGames = 6;
+    const json result =
+        Output(RunCli({"selfplay", "--games", std::to_string(kGames), "--clock", "1700000000"}));
+    const json& summary = result["summary"];
+    int draws = 0;
+    for (const json& game : result["games"]) {
+        const std::string reason = game["reason"];
+        EXPECT_NE(reason, "max-plies") << "a game ran to the ply limit";
+        EXPECT_LT(game["plies"].get<int>(), 2000);
+        const bool drawn = reason == "no-progress" || reason == "dead-position";
+        EXPECT_EQ(game["winner"] == 0, drawn) << reason;
+        draws += drawn ? 1 : 0;
+        EXPECT_GE(summary["ends"][reason].get<int>(), 1) << reason;
+    }
+    EXPECT_EQ(summary["draws"], draws);
+    int ended = 0;
+    for (const auto& [reason, count] : summary["ends"].items()) ended += count.get<int>();
+    EXPECT_EQ(ended, kGames);
 }
 
 struct BadArguments {

@@ -124,6 +124,56 @@ TEST(CliState, FillsTheCountersFromTheBoardAndKeepsGivenOnes) {
     EXPECT_EQ(ParseOutput(RunCli({"state"}, kept.dump())), kept) << "a printed state reads back";
 }
 
+struct ResultCase {
+    const char* name;
+    const char* board;
+    int sideToMove;
+    int computerSide;
+    int quietPlies;
+    int result;
+};
+
+class CliStateResult : public ::testing::TestWithParam<ResultCase> {};
+
+// `state` prints the result with every end rule applied, keeps the count of
+// quiet plies, and reads its own output back.
+TEST_P(CliStateResult, PrintsTheResultAndTheQuietPlies) {
+    const ResultCase& c = GetParam();
+    json state;
+    state["board"] = json::parse(c.board);
+    state["sideToMove"] = c.sideToMove;
+    state["computerSide"] = c.computerSide;
+    state["quietPlies"] = c.quietPlies;
+    const json printed = ParseOutput(RunCli({"state"}, state.dump()));
+    EXPECT_EQ(printed["result"], c.result);
+    EXPECT_EQ(printed["quietPlies"], c.quietPlies);
+    EXPECT_EQ(ParseOutput(RunCli({"state"}, printed.dump())), printed);
+}
+
+// Side -1's Soldier (23) in the corner beside kinds 9 (25) and 10 (26) it
+// cannot take; side +1 has its General (24) free.
+constexpr const char* kHemmedIn =
+    "[[23, 25, 0, 0, 0, 0, 0, 0], [26, 0, 0, 0, 0, 0, 0, 0],"
+    " [0, 0, 0, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0, 0, 24]]";
+// A Cannon of each side (22 and 29) and nothing else.
+constexpr const char* kTwoCannons =
+    "[[22, 0, 0, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0, 0, 0],"
+    " [0, 0, 0, 0, 0, 29, 0, 0], [0, 0, 0, 0, 0, 0, 0, 0]]";
+// The same with a face-down Soldier (39) as a third piece to jump over.
+constexpr const char* kTwoCannonsAndAScreen =
+    "[[22, 0, 0, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0, 0, 0],"
+    " [0, 0, 0, 0, 0, 29, 0, 0], [0, 0, 0, 0, 0, 0, 0, 39]]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliStateResult,
+    ::testing::Values(ResultCase{"HumanHemmedIn", kHemmedIn, -1, 1, 0, 1},
+                      ResultCase{"ComputerHemmedIn", kHemmedIn, -1, -1, 0, 2},
+                      ResultCase{"HemmedInSideNotToMove", kHemmedIn, 1, 1, 12, 0},
+                      ResultCase{"DeadPosition", kTwoCannons, 1, 1, 0, 3},
+                      ResultCase{"ThirdPieceFaceDown", kTwoCannonsAndAScreen, 1, 1, 179, 0},
+                      ResultCase{"QuietLimit", kTwoCannonsAndAScreen, 1, 1, 180, 3}),
+    [](const ::testing::TestParamInfo<ResultCase>& caseInfo) { return caseInfo.param.name; });
+
 TEST(CliHelp, ListsTheCommandsAndExplainsEachOne) {
     const CliResult help = RunCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -219,6 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "remainingMinus[0]"},
         BadInput{"CannonWeight0", kLegal, Changed([](json& s) { s["cannonWeight"] = 0; }),
                  "cannonWeight"},
+        BadInput{"QuietPlies181", kLegal, Changed([](json& s) { s["quietPlies"] = 181; }),
+                 "quietPlies"},
+        BadInput{"QuietPliesNegative", kLegal, Changed([](json& s) { s["quietPlies"] = -1; }),
+                 "quietPlies"},
+        BadInput{"Result4", kLegal, Changed([](json& s) { s["result"] = 4; }), "result"},
         BadInput{"NineRecentMoves", kLegal, Changed([](json& s) {
                      s["recentMoves"] = ShuttleMoves(2);
                      s["recentMoves"].push_back({0, 0, 0, 1, 2});

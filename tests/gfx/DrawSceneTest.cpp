@@ -169,7 +169,8 @@ TEST_P(ResultBannerTest, BannerByResult) {
 
 INSTANTIATE_TEST_SUITE_P(Results, ResultBannerTest,
                          ::testing::Values(ResultCase{"HumanLost", ShownResult::HumanLost, 0},
-                                           ResultCase{"HumanWon", ShownResult::HumanWon, 1}),
+                                           ResultCase{"HumanWon", ShownResult::HumanWon, 1},
+                                           ResultCase{"Draw", ShownResult::Draw, 2}),
                          test::CaseName());
 
 TEST_F(DrawSceneTest, CursorIsCutAtTheTopAndDroppedAtTheOtherEdges) {

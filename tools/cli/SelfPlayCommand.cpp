@@ -80,10 +80,27 @@ std::string_view EndName(GameEnd end) {
             return "captured";
         case GameEnd::NoAction:
             return "no-action";
+        case GameEnd::NoProgress:
+            return "no-progress";
+        case GameEnd::DeadPosition:
+            return "dead-position";
+        case GameEnd::None:
         case GameEnd::MaxPlies:
-            return "max-plies";
+            break;
     }
     return "max-plies";
+}
+
+constexpr std::size_t kEndCount = static_cast<std::size_t>(GameEnd::MaxPlies) + 1;
+
+// How many games ended each way, in the order of GameEnd (a game always ends
+// somehow, so None is left out).
+Json EndCounts(const std::array<int, kEndCount>& ends) {
+    Json counts = Json::object();
+    for (std::size_t i = 1; i < kEndCount; ++i) {
+        counts[std::string(EndName(static_cast<GameEnd>(i)))] = ends[i];
+    }
+    return counts;
 }
 
 struct Tally {
@@ -93,6 +110,7 @@ struct Tally {
     long long plies = 0;
     long long computerTurns = 0;
     double computerSeconds = 0.0;
+    std::array<int, kEndCount> ends{};  // games by how they ended
 
     // Against the random player the computer's side decides; against itself
     // side +1 counts as the computer and side -1 as the opponent.
@@ -105,6 +123,7 @@ struct Tally {
         } else {
             ++opponentWins;
         }
+        ++ends[static_cast<std::size_t>(record.end)];
         plies += record.plies;
         computerTurns += record.computerTurns;
         computerSeconds += record.computerSeconds;
@@ -172,6 +191,7 @@ int RunSelfPlay(const CommandContext& context) {
     summary["computerWins"] = tally.computerWins;
     summary["opponentWins"] = tally.opponentWins;
     summary["draws"] = tally.draws;
+    summary["ends"] = EndCounts(tally.ends);
     summary["meanPlies"] = static_cast<double>(tally.plies) / games;
     summary["computerTurnsPerSecond"] =
         tally.computerSeconds > 0.0 ? tally.computerTurns / tally.computerSeconds : 0.0;
@@ -193,8 +213,12 @@ extern const Command kSelfPlayCommand = {
     "\n"
     "Plays N games (1 to 1000000). Game g (from 0) is dealt with the clock reading\n"
     "T + g, and each computer turn of it runs with T + g + the ply number. A game\n"
-    "ends when a side has lost its last piece, when the side to move has nothing\n"
-    "to play (it loses), or after P plies (default 2000) as a draw.\n"
+    "ends by the rules of the game, its \"reason\" saying how: \"captured\" (a side\n"
+    "has lost its last piece), \"no-action\" (the side to move has no flip and no\n"
+    "move, or the computer found nothing it would play; that side loses),\n"
+    "\"no-progress\" (180 plies in a row without a flip or a capture: a draw) or\n"
+    "\"dead-position\" (nothing face down and no capture possible ever again: a\n"
+    "draw); or after P plies (default 2000) as a draw, \"max-plies\".\n"
     "\n"
     "--opponent computer (the default): the computer plays both sides.\n"
     "--opponent random: the computer plays one side, making the first flip of the\n"
@@ -202,12 +226,13 @@ extern const Command kSelfPlayCommand = {
     "and moves with its own generator, seeded from S (default 0) and g.\n"
     "\n"
     "Prints {\"games\": [{\"winner\": -1|1|0, \"computer\": -1|1|0, \"plies\": n,\n"
-    "\"reason\": \"captured\"|\"no-action\"|\"max-plies\"}, ...], \"summary\":\n"
-    "{\"computerWins\": n, \"opponentWins\": n, \"draws\": n, \"meanPlies\": x,\n"
-    "\"computerTurnsPerSecond\": x}}. \"computer\" is the computer's side against the\n"
-    "random player and 0 when it played both sides; then computerWins counts the\n"
-    "wins of side 1 and opponentWins those of side -1. While it runs, a progress\n"
-    "line goes to stderr when that is a terminal.\n"
+    "\"reason\": \"captured\"|...}, ...], \"summary\": {\"computerWins\": n,\n"
+    "\"opponentWins\": n, \"draws\": n, \"ends\": {\"captured\": n, \"no-action\": n,\n"
+    "\"no-progress\": n, \"dead-position\": n, \"max-plies\": n}, \"meanPlies\": x,\n"
+    "\"computerTurnsPerSecond\": x}}. \"computer\" is the computer's side against\n"
+    "the random player and 0 when it played both sides; then computerWins counts\n"
+    "the wins of side 1 and opponentWins those of side -1. While it runs, a\n"
+    "progress line goes to stderr when that is a terminal.\n"
     "\n"
     "--levels A,B: player A against player B instead, each 0, 1, 2 (the\n"
     "computer's levels) or random; A makes the first flip of the even-numbered\n"

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/GameEnd.h"
 #include "game/Random.h"
 #include "tools/cli/Options.h"
 
@@ -13,12 +14,13 @@ namespace kelvaro::cli {
 namespace {
 
 // Every key a state may hold, in the order a written state carries them
-// ("clock" is never written).
-constexpr std::array<std::string_view, 17> kStateKeys = {
-    "board",         "sideToMove",    "computerSide",   "sidesUndecided", "faceDownCount",
-    "piecesOnBoard", "cannonWeight",  "moveFromRow",    "moveFromCol",    "moveToRow",
-    "moveToCol",     "remainingPlus", "remainingMinus", "recentMoves",    "distanceDivisor",
-    "flipScore",     "clock"};
+// ("clock" is never written; "result" is what `state` adds, read only to be
+// checked, since it follows from the rest).
+constexpr std::array<std::string_view, 19> kStateKeys = {
+    "board",           "sideToMove",    "computerSide",   "sidesUndecided", "faceDownCount",
+    "piecesOnBoard",   "cannonWeight",  "moveFromRow",    "moveFromCol",    "moveToRow",
+    "moveToCol",       "remainingPlus", "remainingMinus", "recentMoves",    "quietPlies",
+    "distanceDivisor", "flipScore",     "clock",          "result"};
 
 // The target the move fields show for a chosen flip: never a square.
 constexpr std::int32_t kFlipTargetMarker = 100;
@@ -122,6 +124,7 @@ constexpr NumberRange kNumberRanges[] = {
     {"faceDownCount", 0, Squares},
     {"piecesOnBoard", 0, Squares},
     {"cannonWeight", 1, 3},
+    {"quietPlies", 0, QuietPlyLimit},
     {"moveFromRow", kInt32Min, kInt32Max},
     {"moveFromCol", kInt32Min, kInt32Max},
     {"moveToRow", kInt32Min, kInt32Max},
@@ -266,9 +269,13 @@ bool ReadState(const Json& state, EngineState& engine, std::string& error) {
         !ReadOtherArrays(state, engine, error)) {
         return false;
     }
-    std::int64_t clockReading = 0;
+    std::int64_t clockReading = 0, result = 0;
     if (const Json* v = Find(state, "clock");
         v && !ReadInt(*v, "clock", 0, 0xffffffffLL, clockReading, error)) {
+        return false;
+    }
+    if (const Json* v = Find(state, "result");
+        v && !ReadInt(*v, "result", ResultOngoing, ResultDraw, result, error)) {
         return false;
     }
     engine.clock = static_cast<std::uint32_t>(clockReading);

@@ -12,14 +12,18 @@
 //   cannonWeight     1..3, default: what UpdateCannonWeight gives the board
 //   recentMoves      up to 8 [fromRow, fromCol, toRow, toCol, kind], oldest
 //                    first, default []
+//   quietPlies       0..180, plies in a row without a flip or a capture,
+//                    default 0
 //   distanceDivisor  12 positive ints, default the values of a deal
 //   clock            0..2^32-1, the clock reading for every seeding, default 0
 //   moveFromRow, moveFromCol, moveToRow, moveToCol, flipScore (4 x 8)
 //                    the notes of the computer's last turn, default 0
+//   result           0..3, what `state` prints beside the state; it follows
+//                    from the rest, so it is only checked for its range
 //
 // The rule tables are always the standard ones. Written states carry every
-// key but "clock". Unknown keys are refused, so a misspelt key never passes
-// for a default.
+// key but "clock" and "result". Unknown keys are refused, so a misspelt key
+// never passes for a default.
 
 #include <cstdint>
 #include <iosfwd>
