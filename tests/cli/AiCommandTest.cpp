@@ -189,6 +189,7 @@ TEST(CliMatch, CountsTheGamesAndScoresThem) {
     } else {
         EXPECT_LE(match["eloLow"].get<double>(), match["elo"].get<double>());
     }
+}
 
 TEST(CliSelfPlay, AgainstItselfGamesEndByTheRules) {
     constexpr int kGames = 6;
