@@ -55,20 +55,22 @@ bool Image::LoadFromBitmap(const ScreenPtr& screen, const Bitmap& bitmap) {
 
 bool Image::Blit(const SurfacePtr& target, std::int32_t x, std::int32_t y) const {
     if (surface == nullptr || target == nullptr) return false;
-    ScreenRect source{0, 0, width, height};
-    // 64-bit corner: a position near the ends of the int range must not wrap.
+    // 64-bit corners: a position near the ends of the int range must not wrap.
     const std::int64_t left = static_cast<std::int64_t>(x) - hotX;
-    std::int64_t top = static_cast<std::int64_t>(y) - hotY;
-    if (top < 0) {
-        // The only clipping: rows above the target are skipped.
-        if (-top >= height) return false;
-        source.top = static_cast<std::int32_t>(-top);
-        top = 0;
-    }
-    if (left < INT32_MIN || left > INT32_MAX || top > INT32_MAX) return false;
+    const std::int64_t top = static_cast<std::int64_t>(y) - hotY;
+    // Clipped at every edge of the target: the part of the picture that lies
+    // on it is drawn, so the pointer shows right up to the screen's corners.
+    const std::int64_t clipLeft = std::max<std::int64_t>(left, 0);
+    const std::int64_t clipTop = std::max<std::int64_t>(top, 0);
+    const std::int64_t clipRight = std::min<std::int64_t>(left + width, target->Width());
+    const std::int64_t clipBottom = std::min<std::int64_t>(top + height, target->Height());
+    if (clipLeft >= clipRight || clipTop >= clipBottom) return false;  // wholly off the target
+    const ScreenRect source{
+        static_cast<std::int32_t>(clipLeft - left), static_cast<std::int32_t>(clipTop - top),
+        static_cast<std::int32_t>(clipRight - left), static_cast<std::int32_t>(clipBottom - top)};
     const BlitKey key = colorKey != NoColorKey ? BlitKey::Use : BlitKey::Ignore;
-    return target->Blit(static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), surface,
-                        &source, key) == PlatformOk;
+    return target->Blit(static_cast<std::int32_t>(clipLeft), static_cast<std::int32_t>(clipTop),
+                        surface, &source, key) == PlatformOk;
 }
 
 PlatformResult Image::CopyBitmap(const SurfacePtr& target, const Bitmap* bitmap, std::int32_t x,

@@ -32,9 +32,8 @@ class Image {
     bool LoadFromMemory(const ScreenPtr& screen, const void* bytes, std::size_t size,
                         std::int32_t loadWidth, std::int32_t loadHeight);
 
-    // Draws into `target` with the hot spot at (x, y). Rows above the target's
-    // top are cut off; anything reaching past its left, right or bottom edge
-    // is refused whole. True when the blit was accepted.
+    // Draws into `target` with the hot spot at (x, y), clipped at every edge
+    // of the target. False when none of it lies on the target.
     bool Blit(const SurfacePtr& target, std::int32_t x, std::int32_t y) const;
 
     // Copies bitmap rectangle (x, y, dx, dy) onto the whole surface; dx or dy

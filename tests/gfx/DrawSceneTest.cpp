@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Results, ResultBannerTest,
                                            ResultCase{"Draw", ShownResult::Draw, 2}),
                          test::CaseName());
 
-TEST_F(DrawSceneTest, CursorIsCutAtTheTopAndDroppedAtTheOtherEdges) {
+TEST_F(DrawSceneTest, CursorIsCutAtEveryEdge) {
     const Pixel565 cursor = Color565(AssetGroup::Cursor, 0, 0);
     ui.cursor = {100, 0};
     Draw();
@@ -186,9 +186,16 @@ TEST_F(DrawSceneTest, CursorIsCutAtTheTopAndDroppedAtTheOtherEdges) {
     Draw();
     EXPECT_EQ(At(639, 479), cursor);
 
-    ui.cursor.x = 617;
+    // Past the old limits the pointer is cut, not dropped: its columns and
+    // rows that lie on the screen still show. (The stand-in cursor keeps its
+    // top-left quarter transparent, so its middle is looked at.)
+    ui.cursor = {630, 470};
     Draw();
-    EXPECT_NE(At(639, 479), cursor);
+    EXPECT_EQ(At(639, 479), cursor);
+    EXPECT_EQ(At(639, 475), cursor);
+    ui.cursor = {-10, 300};
+    Draw();
+    EXPECT_EQ(At(0, 310), cursor);
 }
 
 TEST_F(DrawSceneTest, StrayIndexesDrawNothing) {

@@ -97,23 +97,25 @@ struct EdgeCase {
 
 class ImageEdgeTest : public ImageTest, public ::testing::WithParamInterface<EdgeCase> {};
 
-// A 25 x 25 picture with hot spot (1, 1), like the cursor.
-TEST_P(ImageEdgeTest, OnlyWhollyInsideIsDrawn) {
+// A 25 x 25 picture with hot spot (1, 1), like the cursor: clipped at every
+// edge, drawn while any of it lies on the screen.
+TEST_P(ImageEdgeTest, WhatLiesOnTheScreenIsDrawn) {
     auto cursor = Solid(25, 25, 1, 1);
     const auto before = test::Snapshot(Back());
     EXPECT_EQ(cursor->Blit(Back(), GetParam().x, GetParam().y), GetParam().drawn);
     EXPECT_EQ(test::Snapshot(Back()) != before, GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ImageEdgeTest,
-                         ::testing::Values(EdgeCase{"LeftEdge", 1, 100, true},
-                                           EdgeCase{"PastLeft", 0, 100, false},
-                                           EdgeCase{"RightEdge", 616, 100, true},
-                                           EdgeCase{"PastRight", 617, 100, false},
-                                           EdgeCase{"BottomEdge", 100, 456, true},
-                                           EdgeCase{"PastBottom", 100, 457, false},
-                                           EdgeCase{"FarOff", -100000, 2000000000, false}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ImageEdgeTest,
+    ::testing::Values(
+        EdgeCase{"LeftEdge", 1, 100, true}, EdgeCase{"CutAtTheLeft", -20, 100, true},
+        EdgeCase{"WhollyLeft", -24, 100, false}, EdgeCase{"RightEdge", 616, 100, true},
+        EdgeCase{"CutAtTheRight", 617, 100, true}, EdgeCase{"LastColumn", 640, 100, true},
+        EdgeCase{"WhollyRight", 641, 100, false}, EdgeCase{"CutAtTheBottom", 100, 457, true},
+        EdgeCase{"LastRow", 100, 480, true}, EdgeCase{"WhollyBelow", 100, 481, false},
+        EdgeCase{"TheCorner", 640, 480, true}, EdgeCase{"FarOff", -100000, 2000000000, false}),
+    test::CaseName());
 
 TEST_F(ImageTest, StoredSizeIsScaledToTheAskedSize) {
     // 4 x 2 stored, left half Ink, right half another colour, asked 40 x 30.
