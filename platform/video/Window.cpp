@@ -7,6 +7,7 @@
 
 #include "platform/video/MessageInternal.h"
 #include "platform/video/Presenter.h"
+#include "platform/video/VideoDrivers.h"
 #include "platform/video/WindowInternal.h"
 
 namespace kelvaro {
@@ -94,8 +95,25 @@ void WindowedSize(WindowHandle window, int& width, int& height) {
 
 bool EnsureVideoStarted() {
     static bool started = false;
+    // Why the video system did not start; a failure stands for the rest of
+    // the run, as trying again would only probe every display system again.
+    static std::string failure;
+    const auto fail = [](std::string reason) {
+        failure = std::move(reason);
+        SDL_SetError("%s", failure.c_str());
+        return false;
+    };
     if (started) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    if (!failure.empty()) return fail(failure);
+    if (!UserChoseVideoDriver()) {
+        const std::string drivers = VisibleVideoDrivers();
+        if (drivers.empty())
+            return fail("no display to show the game on (SDL has no driver for one)");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        return fail(std::string("no display to show the game on (") + SDL_GetError() + ")");
+    }
     TimerEventType();
     SDL_StopTextInput();  // keys arrive as key presses only
     started = true;

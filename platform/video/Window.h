@@ -78,7 +78,10 @@ bool DestroyWindow(WindowHandle window);
 bool IsWindow(WindowHandle window);
 
 // Why the last CreateAppWindow that failed did, in SDL's own words (no
-// display to connect to, say) or the layer's.
+// display to connect to, say) or the layer's. Unless the user names a video
+// driver (SDL_VIDEODRIVER), only drivers that show a real window are tried:
+// without a display the window fails with "no display to show the game on"
+// and SDL's reason, instead of opening where nobody can see it.
 std::string WindowFailureReason();
 
 // Calls the window's procedure at once and answers its result.
