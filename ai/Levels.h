@@ -19,7 +19,7 @@ constexpr int LevelCount = 3;
 
 // Search nodes the strong level spends on a turn unless told otherwise:
 // at most about a quarter of a second on the machine it was measured on.
-constexpr std::int64_t DefaultStrongBudget = 300'000;
+constexpr std::int64_t DefaultStrongBudget = 500'000;
 
 // The working memory of the strong level: its tables, allocated once, when
 // the strong level first plays. Each thread that plays owns its own.

@@ -98,8 +98,8 @@ int PieceWorth(const PublicBoard& board, int rank, int side) {
     // A Cannon needs a screen and a target: at least three pieces in all.
     if (targets == 0 || (rank == kCannon && pieces < 3)) return kBodyWorth;
     int worth = kBaseWorth[rank];
-    if (rank == kGeneral) worth -= 6 * board.alive[KindOfRank(kSoldier, -side)];
-    if (rank == kSoldier && board.alive[KindOfRank(kGeneral, -side)] > 0) worth += 6;
+    if (rank == kGeneral) worth -= 4 * board.alive[KindOfRank(kSoldier, -side)];
+    if (rank == kSoldier && board.alive[KindOfRank(kGeneral, -side)] > 0) worth += 2;
     if (rank == kCannon) worth = 18 + (pieces * 3) / 4;
     // Nothing left can capture it: it hunts without risk.
     if (threats == 0) worth += worth / 4;
