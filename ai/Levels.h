@@ -17,9 +17,11 @@ constexpr int LevelNormal = 1;  // the computer of ComputerTurn, unchanged
 constexpr int LevelStrong = 2;
 constexpr int LevelCount = 3;
 
-// Search nodes the strong level spends on a turn unless told otherwise:
-// at most about a quarter of a second on the machine it was measured on.
-constexpr std::int64_t DefaultStrongBudget = 500'000;
+// Search nodes the strong level spends on a turn unless told otherwise. The
+// search is slowest in the middle game (about 1.3 million nodes a second of
+// processor time on the machine it was measured on), where this budget takes
+// at most about a quarter of a second.
+constexpr std::int64_t DefaultStrongBudget = 220'000;
 
 // The working memory of the strong level: its tables, allocated once, when
 // the strong level first plays. Each thread that plays owns its own.

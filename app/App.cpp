@@ -3,7 +3,7 @@
 
 #include "app/App.h"
 
-#include "ai/ComputerTurn.h"
+#include "ai/strong/PublicView.h"
 #include "game/GameEnd.h"
 #include "game/Random.h"
 
@@ -17,6 +17,7 @@ App::App(WindowHandle window) {
 }
 
 void App::NewGame() {
+    strongReply.Abandon();
     game.Deal();
     computerMemory = {};
     history.StartWith(game);
@@ -26,7 +27,8 @@ void App::NewGame() {
     ui.selected.reset();
     if (ui.firstPlayer == FirstPlayer::Computer) {
         // The computer opens; at a fresh deal it always has a flip to play.
-        ComputerTurn(game, computerMemory);
+        game.PlayAction(ChooseLevelAction(game, computerMemory, {ui.difficulty}, levelEngines),
+                        true);
         PlayEffect(EffectBtn);
         history.Push(game);
     }
@@ -39,13 +41,31 @@ void App::PlayComputerTurn() {
     if (ui.result != ShownResult::None) return;
     // The rules have just found an action for the computer's side, so
     // finding nothing here means the computer gives the game up.
-    if (ComputerTurn(game, computerMemory).IsNone()) {
+    const Action reply = ChooseReply();
+    if (reply.IsNone()) {
         ui.result = ShownResult::HumanWon;
         return;
     }
+    game.PlayAction(reply, true);
     PlayEffect(EffectBtn);
     history.Push(game);
     DropStaleSelection();
+}
+
+Action App::ChooseReply() {
+    if (ui.difficulty == LevelStrong) {
+        // Chosen during the countdown: the search starts now and is waited for.
+        if (!strongReply.Pending()) StartStrongReply();
+        return strongReply.Collect();
+    }
+    strongReply.Abandon();
+    return ChooseLevelAction(game, computerMemory, {ui.difficulty}, levelEngines);
+}
+
+void App::StartStrongReply() {
+    Position position = game;
+    if (!position.sidesUndecided) position.sideToMove = position.computerSide;
+    strongReply.Start(strong::BuildPublicBoard(position), ClockSeconds(), strongBudget);
 }
 
 void App::AfterHumanAction(int effect) {
@@ -53,6 +73,7 @@ void App::AfterHumanAction(int effect) {
     history.Push(game);
     PlayEffect(effect);
     replyCountdown.Start();
+    if (ui.mode == GameMode::AgainstComputer && ui.difficulty == LevelStrong) StartStrongReply();
 }
 
 void App::NoteResult() {
@@ -84,6 +105,7 @@ void App::PlayEffect(int index) {
 }
 
 void App::TakeBackPly() {
+    strongReply.Abandon();
     if (game.recentCount > 0) --game.recentCount;
     if (!history.StepBack()) return;
     game.board = history.Newest().board;

@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "ai/ComputerMemory.h"
+#include "ai/Levels.h"
 #include "app/History.h"
 #include "app/ReplyCountdown.h"
+#include "app/StrongReply.h"
 #include "game/Game.h"
 #include "gfx/Display.h"
 #include "sound/SoundSet.h"
@@ -53,6 +55,11 @@ class App {
     ComputerMemory computerMemory;  // fresh with every deal
     PositionHistory history;
     ReplyCountdown replyCountdown;
+    // The strong level's reply, thought out on a worker thread during the
+    // countdown; the other levels choose at the reply tick.
+    StrongReply strongReply;
+    std::int64_t strongBudget = DefaultStrongBudget;  // search nodes a strong reply may take
+    LevelEngines levelEngines;
     // What the screen shows: the input handling and the game flow write ui,
     // the frame update writes shown, and the scene reads both.
     UiState ui;
@@ -70,6 +77,9 @@ class App {
     void PlayEffect(int index);
     void AfterHumanAction(int effect);
     void PlayComputerTurn();
+    // The action of the level in force for the computer's turn.
+    Action ChooseReply();
+    void StartStrongReply();
     void TakeBackTwoPlies();
     // The game's result into ui.result while none is shown.
     void NoteResult();

@@ -119,7 +119,9 @@ void StrongSearch::ResetTables() {
 
 bool StrongSearch::OutOfNodes() {
     ++nodes_;
-    if (mayAbort_ && nodes_ > budget_) aborted_ = true;
+    if (mayAbort_ && (nodes_ > budget_ || stopRequested_.load(std::memory_order_relaxed))) {
+        aborted_ = true;
+    }
     return aborted_;
 }
 
@@ -369,6 +371,7 @@ int StrongSearch::RootIteration(const PublicBoard& root, int depth, RootList& en
 
 bool StrongSearch::Choose(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget,
                           Move& chosen, SearchReport* report) {
+    stopRequested_.store(false, std::memory_order_relaxed);
     ResetTables();
     budget_ = nodeBudget;
     pathKeys_[0] = root.positionKey;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "ai/strong/Evaluation.h"
@@ -36,6 +37,10 @@ struct SearchReport {
 class StrongSearch {
   public:
     explicit StrongSearch(int tableBits = 19);
+
+    // Asks a search running on another thread to end soon; its choice is then
+    // whatever it had found. The next Choose clears the request.
+    void RequestStop() { stopRequested_.store(true, std::memory_order_relaxed); }
 
     // The action for the side to move, or false when it has none.
     bool Choose(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget, Move& chosen,
@@ -73,6 +78,7 @@ class StrongSearch {
     std::int64_t nodes_ = 0;
     std::int64_t budget_ = 0;
     std::int64_t chanceCuts_ = 0;
+    std::atomic<bool> stopRequested_{false};
     bool mayAbort_ = false;
     bool aborted_ = false;
 };

@@ -116,6 +116,8 @@ ScreenPoint RandomPoint(std::mt19937& random) {
 TEST_F(WholeGameTest, AStormOfRandomEventsNeverBreaksTheGame) {
     std::mt19937 random(2024);
     EventPlayer player(5);
+    // The difficulty icon is pressed too: strong replies think briefly here.
+    app->strongBudget = 2000;
     constexpr int Events = 12000;
     for (int event = 0; event < Events; ++event) {
         const int kind = std::uniform_int_distribution<int>(0, 99)(random);
