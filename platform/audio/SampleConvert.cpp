@@ -8,11 +8,8 @@ namespace kelvaro::platform {
 
 namespace {
 
-constexpr std::uint32_t MinRate = 1000;
-constexpr std::uint32_t MaxRate = 384000;
-constexpr std::uint16_t MaxChannels = 8;
-
-// SDL's name for the layout, or 0 when it has none.
+// SDL's name for the layout, or 0 when it has none (IsConvertible refuses
+// those first).
 SDL_AudioFormat SdlFormat(const SampleFormat& format) {
     if (format.formatTag == FormatTagFloat) return format.bitsPerSample == 32 ? AUDIO_F32LSB : 0;
     if (format.formatTag != FormatTagPcm) return 0;
@@ -29,19 +26,6 @@ SDL_AudioFormat SdlFormat(const SampleFormat& format) {
 }
 
 }  // namespace
-
-bool IsConvertible(const SampleFormat& format) {
-    return SdlFormat(format) != 0 && format.channels >= 1 && format.channels <= MaxChannels &&
-           format.blockAlign == format.channels * (format.bitsPerSample / 8) &&
-           format.samplesPerSecond >= MinRate && format.samplesPerSecond <= MaxRate;
-}
-
-std::uint64_t ConvertedSampleCount(const SampleFormat& from, std::uint64_t bytes,
-                                   const SampleFormat& to) {
-    const std::uint64_t frames = bytes / from.blockAlign;
-    const std::uint64_t scaled = frames * to.samplesPerSecond;
-    return (scaled + from.samplesPerSecond - 1) / from.samplesPerSecond * to.channels;
-}
 
 bool ConvertSamples(const SampleFormat& from, std::span<const std::uint8_t> bytes,
                     const SampleFormat& to, std::vector<std::int16_t>& samples) {

@@ -1,33 +1,17 @@
-#include "platform/video/Screen.h"
+// The desktop's part of opening the screen: SDL's video system and version,
+// the renderer on the game's window made to cover the desktop, and SDL's own
+// reason in every failure. The steps themselves are in ScreenSetup.cpp.
 
 #include <SDL.h>
 
 #include "platform/video/Presenter.h"
+#include "platform/video/Screen.h"
 #include "platform/video/ScreenFaults.h"
+#include "platform/video/ScreenFrontEnd.h"
 #include "platform/video/WindowInternal.h"
 
 namespace kelvaro {
 namespace {
-
-std::string& LastFailure() {
-    static std::string reason;
-    return reason;
-}
-
-// Notes why opening the screen failed: what could not be done, in the
-// player's words, and SDL's own reason (what its last failing call left in
-// its error text) in brackets.
-PlatformResult Failed(PlatformResult result, const char* what) {
-    std::string reason = what;
-    const char* sdlReason = SDL_GetError();
-    if (sdlReason != nullptr && sdlReason[0] != '\0') {
-        reason += " (";
-        reason += sdlReason;
-        reason += ")";
-    }
-    LastFailure() = std::move(reason);
-    return result;
-}
 
 // The SDL library the program runs with must be at least the minimum; SDL's
 // error text then says which one it found.
@@ -43,48 +27,47 @@ bool SdlRecentEnough() {
     return false;
 }
 
-bool SizeAllowed(std::int32_t width, std::int32_t height) {
-    return width > 0 && height > 0 && width <= BitmapMaxSide && height <= BitmapMaxSide;
+// A step that failed by itself, without an injected result, failed for
+// want of video.
+PlatformResult OrNoVideo(PlatformResult injected) {
+    return injected != PlatformOk ? injected : PlatformError::NoVideo;
 }
 
 }  // namespace
 
-PlatformResult OpenScreen(WindowHandle window, std::int32_t width, std::int32_t height,
-                          ScreenPtr& out) {
-    LastFailure().clear();
+const ScreenStepWords screenStepWords = {
+    .startVideo = "the video system did not start",
+    .takeWindow = "no renderer could draw in the game's window",
+    .setPictureSize = "the screen could not show a picture of the game's size",
+};
+
+PlatformResult StartScreenSystem() {
+    if (!EnsureVideoStarted()) {
+        return ScreenOpeningFailed(PlatformError::NoVideo, screenStepWords.startVideo);
+    }
     PlatformResult result = PlatformOk;
-    if (InjectedFailure(ScreenStep::StartVideo, result) || !EnsureVideoStarted()) {
-        return Failed(result != PlatformOk ? result : PlatformError::NoVideo,
-                      "the video system did not start");
-    }
     if (InjectedFailure(ScreenStep::CheckVersion, result) || !SdlRecentEnough()) {
-        return Failed(result != PlatformOk ? result : PlatformError::NoVideo,
-                      "the SDL video library is too old");
+        return ScreenOpeningFailed(OrNoVideo(result), "the SDL video library is too old");
     }
-    ScreenPtr screen(new Screen());
-    if (const PlatformResult taken = screen->TakeWindow(window); taken != PlatformOk) {
-        return Failed(taken, "no renderer could draw in the game's window");
-    }
-    if (const PlatformResult sized = screen->SetPictureSize(width, height); sized != PlatformOk) {
-        return Failed(sized, "the screen could not show a picture of the game's size");
-    }
-    if (const PlatformResult made = screen->CreateFrontAndBack(); made != PlatformOk) {
-        return Failed(made, "there was no memory for the screen's pictures");
-    }
-    out = std::move(screen);
     return PlatformOk;
 }
 
-PlatformResult OpenOffscreenScreen(ScreenPtr& out) {
-    out = ScreenPtr(new Screen());
-    return PlatformOk;
+// What could not be done, in the player's words, and SDL's own reason (what
+// its last failing call left in its error text) in brackets.
+std::string ScreenFailureText(const char* what) {
+    std::string reason = what;
+    const char* sdlReason = SDL_GetError();
+    if (sdlReason != nullptr && sdlReason[0] != '\0') {
+        reason += " (";
+        reason += sdlReason;
+        reason += ")";
+    }
+    return reason;
 }
 
-std::string ScreenFailureReason() {
-    return LastFailure();
+void NoteRefusedPictureSize(std::int32_t width, std::int32_t height) {
+    SDL_SetError("a picture of %d x %d pixels is not possible", width, height);
 }
-
-Screen::~Screen() = default;
 
 PlatformResult Screen::TakeWindow(WindowHandle window) {
     PlatformResult failure;
@@ -100,35 +83,6 @@ PlatformResult Screen::TakeWindow(WindowHandle window) {
         // A failure here leaves a window, which still shows the whole picture.
         SDL_SetWindowFullscreen(native, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    return PlatformOk;
-}
-
-PlatformResult Screen::SetPictureSize(std::int32_t width, std::int32_t height) {
-    PlatformResult failure;
-    if (InjectedFailure(ScreenStep::SetPictureSize, failure)) return failure;
-    if (!SizeAllowed(width, height)) {
-        SDL_SetError("a picture of %d x %d pixels is not possible", width, height);
-        return PlatformError::UnsupportedMode;
-    }
-    return presenter_->SetMode(width, height);
-}
-
-PlatformResult Screen::CreateFrontAndBack() {
-    PlatformResult failure;
-    if (InjectedFailure(ScreenStep::CreateFrontAndBack, failure)) return failure;
-    front_.reset(new Surface(Surface::Kind::Front, presenter_->Width(), presenter_->Height()));
-    front_->presenter_ = presenter_;
-    backBuffer_.reset(
-        new Surface(Surface::Kind::BackBuffer, presenter_->Width(), presenter_->Height()));
-    presenter_->Track(front_, backBuffer_);
-    return PlatformOk;
-}
-
-PlatformResult Screen::CreateSurface(std::int32_t width, std::int32_t height, SurfacePtr& out) {
-    PlatformResult failure;
-    if (InjectedFailure(ScreenStep::CreateSurface, failure)) return failure;
-    if (!SizeAllowed(width, height)) return PlatformError::InvalidArgument;
-    out.reset(new Surface(Surface::Kind::Offscreen, width, height));
     return PlatformOk;
 }
 

@@ -13,16 +13,6 @@
 namespace kelvaro::platform {
 namespace {
 
-constexpr std::uint32_t MinRate = 1000;
-constexpr std::uint32_t MaxRate = 384000;
-constexpr std::uint16_t MaxChannels = 8;
-
-bool KnownLayout(const SampleFormat& format) {
-    if (format.formatTag == FormatTagFloat) return format.bitsPerSample == 32;
-    if (format.formatTag != FormatTagPcm) return false;
-    return format.bitsPerSample == 8 || format.bitsPerSample == 16 || format.bitsPerSample == 32;
-}
-
 // One sample at `at`, from -1 to 1.
 float ReadSample(const SampleFormat& format, const std::uint8_t* at) {
     switch (format.bitsPerSample) {
@@ -64,19 +54,6 @@ std::int16_t ToSample(float value) {
 }
 
 }  // namespace
-
-bool IsConvertible(const SampleFormat& format) {
-    return KnownLayout(format) && format.channels >= 1 && format.channels <= MaxChannels &&
-           format.blockAlign == format.channels * (format.bitsPerSample / 8) &&
-           format.samplesPerSecond >= MinRate && format.samplesPerSecond <= MaxRate;
-}
-
-std::uint64_t ConvertedSampleCount(const SampleFormat& from, std::uint64_t bytes,
-                                   const SampleFormat& to) {
-    const std::uint64_t frames = bytes / from.blockAlign;
-    const std::uint64_t scaled = frames * to.samplesPerSecond;
-    return (scaled + from.samplesPerSecond - 1) / from.samplesPerSecond * to.channels;
-}
 
 bool ConvertSamples(const SampleFormat& from, std::span<const std::uint8_t> bytes,
                     const SampleFormat& to, std::vector<std::int16_t>& samples) {
