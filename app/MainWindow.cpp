@@ -74,9 +74,10 @@ WindowHandle CreateMainWindow() {
         return RegisterWindowClass(windowClass);
     }();
     if (!registered) return nullptr;
-    const WindowHandle window = CreateAppWindow(
-        MainWindowClassName, MainWindowTitle, WindowStylePopup | WindowStyleFullscreen, 0, 0,
-        GetSystemMetric(SystemMetric::ScreenWidth), GetSystemMetric(SystemMetric::ScreenHeight));
+    const DesktopSize desktop = GetDesktopSize();
+    const WindowHandle window = CreateAppWindow(MainWindowClassName, MainWindowTitle,
+                                                WindowStylePopup | WindowStyleFullscreen, 0, 0,
+                                                desktop.width, desktop.height);
     if (window == nullptr) return nullptr;
     ShowWindow(window);
     SetFocus(window);

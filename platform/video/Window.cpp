@@ -280,10 +280,10 @@ LResult DefaultWindowProc(WindowHandle window, std::uint32_t message, WParam wPa
     return 0;
 }
 
-std::int32_t GetSystemMetric(SystemMetric metric) {
+DesktopSize GetDesktopSize() {
     SDL_DisplayMode desktop{};
-    if (!EnsureVideoStarted() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 0;
-    return metric == SystemMetric::ScreenWidth ? desktop.w : desktop.h;
+    if (!EnsureVideoStarted() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return {};
+    return {desktop.w, desktop.h};
 }
 
 void HideSystemCursor() {

@@ -95,9 +95,12 @@ LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, L
 // - everything else: nothing, result 0.
 LResult DefaultWindowProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam);
 
-enum class SystemMetric { ScreenWidth, ScreenHeight };
-// The desktop's size in pixels; 0 when there is no video system.
-std::int32_t GetSystemMetric(SystemMetric metric);
+// The desktop's size in pixels; 0 x 0 when there is no video system.
+struct DesktopSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+DesktopSize GetDesktopSize();
 
 // The system's mouse cursor over the program's windows: hidden or shown.
 void HideSystemCursor();

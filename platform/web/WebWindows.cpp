@@ -148,8 +148,8 @@ LResult DefaultWindowProc(WindowHandle window, std::uint32_t message, WParam wPa
     return 0;
 }
 
-std::int32_t GetSystemMetric(SystemMetric metric) {
-    return kelvaro_page_size(metric == SystemMetric::ScreenHeight ? 1 : 0);
+DesktopSize GetDesktopSize() {
+    return {kelvaro_page_size(0), kelvaro_page_size(1)};
 }
 
 void HideSystemCursor() {

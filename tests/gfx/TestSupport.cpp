@@ -78,9 +78,10 @@ void SetCreateAnswer(LResult answer) {
 }
 
 WindowHandle CreateTestWindow(bool doubleClicks) {
-    return CreateAppWindow(
-        ClassName(doubleClicks), "Kelvaro test", WindowStylePopup | WindowStyleFullscreen, 0, 0,
-        GetSystemMetric(SystemMetric::ScreenWidth), GetSystemMetric(SystemMetric::ScreenHeight));
+    const DesktopSize desktop = GetDesktopSize();
+    return CreateAppWindow(ClassName(doubleClicks), "Kelvaro test",
+                           WindowStylePopup | WindowStyleFullscreen, 0, 0, desktop.width,
+                           desktop.height);
 }
 
 std::vector<Message> DispatchAll() {

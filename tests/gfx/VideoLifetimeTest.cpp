@@ -101,7 +101,7 @@ TEST_F(WindowSystemClassTest, TheUsersNameStays) {
 }
 
 TEST_F(WindowSystemClassTest, TooLateOnceTheVideoSystemRuns) {
-    ASSERT_GT(GetSystemMetric(SystemMetric::ScreenWidth), 0);  // starts the video system
+    ASSERT_GT(GetDesktopSize().width, 0);  // starts the video system
     RegisterClassNamed("KelvaroLate");
     EXPECT_EQ(WindowSystemClass(), "(unset)");  // it would not be read any more
 }
