@@ -162,11 +162,18 @@ TEST(StrongSearch, RepeatsItsChoiceExactlyOnAnyThread) {
         const Action a = ChooseStrongAction(here, board, 99, 30'000, &first);
         const Action b = ChooseStrongAction(here, board, 99, 30'000, &second);
         Action c;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A build without threads: a second engine with its own tables on
+        // this thread stands in for the worker.
+        strong::StrongSearch own(14);
+        c = ChooseStrongAction(own, board, 99, 30'000, &onThread);
+#else
         std::thread worker([&] {
             strong::StrongSearch own(14);
             c = ChooseStrongAction(own, board, 99, 30'000, &onThread);
         });
         worker.join();
+#endif
         EXPECT_EQ(a, b);
         EXPECT_EQ(a, c);
         EXPECT_EQ(first.nodes, second.nodes);
