@@ -162,12 +162,24 @@ PlatformResult Presenter::Show(std::int32_t x, std::int32_t y, const Pixel565* p
 }
 
 // The texture onto the whole window, with black bars beside a picture of
-// another aspect, and presented.
+// another aspect, and presented. Between whole factors the picture goes
+// through the sharp step first (see FollowOutputSize).
 bool Presenter::Draw() {
     FollowOutputSize();
+    SDL_Texture* shown = texture_;
+    if (sharp_ != nullptr) {
+        if (SDL_SetRenderTarget(renderer_, sharp_) != 0 ||
+            SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            DropSharpStep();  // this renderer cannot: scale in one linear step
+        } else {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            shown = sharp_;
+        }
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+    if (SDL_RenderCopy(renderer_, shown, nullptr, nullptr) != 0) return false;
     SDL_RenderPresent(renderer_);
     repaintPending_ = false;
     ++ScreenFrameCounter().presents;
@@ -203,9 +215,16 @@ PlatformResult Presenter::Upload(const SDL_Rect& area) {
     return PlatformOk;
 }
 
-// Smooth scaling unless the picture fills the output by a whole factor (SDL
-// keeps its aspect, so the smaller ratio counts): then every picture pixel
-// becomes a square of screen pixels, sharper and cheaper with the nearest.
+// Sharp scaling at any size. At a whole factor every picture pixel becomes a
+// square of screen pixels (nearest). Between whole factors, scaling the
+// picture in one smooth step would blur every edge over several screen
+// pixels; instead it is first enlarged by the largest whole factor that
+// fits with the nearest pixel into the sharp step's texture, and only the
+// small rest (2x to 2.25x at 1920 x 1080, say) is smoothed, which leaves at
+// most one blended pixel at each edge; between 1x and 2x the picture is
+// enlarged twice and the rest shrinks it. Below the picture's own size there
+// is no whole factor: one smooth step. SDL keeps the aspect, so the smaller
+// ratio decides.
 void Presenter::FollowOutputSize() {
     int outputWidth = 0;
     int outputHeight = 0;
@@ -213,11 +232,32 @@ void Presenter::FollowOutputSize() {
     if (outputWidth == outputWidth_ && outputHeight == outputHeight_) return;
     outputWidth_ = outputWidth;
     outputHeight_ = outputHeight;
+    DropSharpStep();
     const bool widthDecides = static_cast<std::int64_t>(outputWidth) * height_ <=
                               static_cast<std::int64_t>(outputHeight) * width_;
-    const bool wholeFactor = widthDecides ? outputWidth % width_ == 0 && outputWidth >= width_
-                                          : outputHeight % height_ == 0 && outputHeight >= height_;
-    SDL_SetTextureScaleMode(texture_, wholeFactor ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const int output = widthDecides ? outputWidth : outputHeight;
+    const int picture = widthDecides ? width_ : height_;
+    const int factor = output / picture;
+    if (factor >= 1 && output % picture == 0) {
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        return;
+    }
+    if (factor >= 1) {
+        // Below twice the size the whole factor would be 1, no step at all:
+        // enlarge twice and let the smooth step shrink a little instead.
+        const int enlarged = std::max(factor, 2);
+        sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width_ * enlarged, height_ * enlarged);
+    }
+    SDL_SetTextureScaleMode(texture_,
+                            sharp_ != nullptr ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (sharp_ != nullptr) SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+}
+
+void Presenter::DropSharpStep() {
+    if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
+    sharp_ = nullptr;
+    if (texture_ != nullptr) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
 }
 
 PlatformResult Presenter::Restore() {
@@ -234,6 +274,8 @@ void Presenter::MarkLost() {
 }
 
 void Presenter::DropRenderer() {
+    if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
+    sharp_ = nullptr;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     texture_ = nullptr;

@@ -80,12 +80,16 @@ class Presenter {
                     std::int32_t pitchPixels, std::int32_t width, std::int32_t height);
     PlatformResult Upload(const SDL_Rect& area);
     void FollowOutputSize();
+    void DropSharpStep();
     bool Draw();
 
     WindowHandle handle_;
     SDL_Window* window_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    // The picture enlarged by a whole factor, for the smooth rest of the way;
+    // null at a whole factor, below the picture's size, or where it failed.
+    SDL_Texture* sharp_ = nullptr;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     bool textureGone_ = false;

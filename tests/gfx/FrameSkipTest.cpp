@@ -26,22 +26,13 @@ namespace {
 
 constexpr Pixel565 FramePixel = 0x1234;
 
-// The newest window SDL knows: the test window of the fixture.
-Uint32 NewestWindowId() {
-    Uint32 newest = 0;
-    for (Uint32 id = 1; id < 1000; ++id) {
-        if (SDL_GetWindowFromID(id) != nullptr) newest = id;
-    }
-    return newest;
-}
-
 // An event as the platform delivers it: a window event of the test window,
 // or one of the renderer's.
 void PushEvent(Uint32 type, Uint8 windowEvent = 0) {
     SDL_Event event{};
     event.type = type;
     if (type == SDL_WINDOWEVENT) {
-        event.window.windowID = NewestWindowId();
+        event.window.windowID = test::NewestWindowId();
         event.window.event = windowEvent;
     }
     SDL_PushEvent(&event);

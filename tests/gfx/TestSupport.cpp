@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -133,6 +134,14 @@ std::vector<Pixel565> Snapshot(const SurfacePtr& surface) {
     }
     surface->Unlock();
     return pixels;
+}
+
+std::uint32_t NewestWindowId() {
+    std::uint32_t newest = 0;
+    for (std::uint32_t id = 1; id < 1000; ++id) {
+        if (SDL_GetWindowFromID(id) != nullptr) newest = id;
+    }
+    return newest;
 }
 
 }  // namespace kelvaro::test

@@ -63,6 +63,9 @@ std::vector<Message> DispatchAll();
 // Drops every queued message and the recording, ends leftover test failures.
 void ResetPlatform();
 
+// The id of the newest window SDL knows: the test window just made.
+std::uint32_t NewestWindowId();
+
 // The pixel at (x, y), read under a lock.
 Pixel565 PixelAt(const SurfacePtr& surface, int x, int y);
 // Every pixel set to one value.
