@@ -29,8 +29,7 @@ void App::NewGame() {
         // The computer opens; at a fresh deal it always has a flip to play.
         game.PlayAction(ChooseLevelAction(game, computerMemory, {ui.difficulty}, levelEngines),
                         true);
-        PlayEffect(EffectBtn);
-        history.Push(game);
+        AfterComputerAction();
     }
 }
 
@@ -47,9 +46,15 @@ void App::PlayComputerTurn() {
         return;
     }
     game.PlayAction(reply, true);
-    PlayEffect(EffectBtn);
-    history.Push(game);
+    AfterComputerAction();
     DropStaleSelection();
+}
+
+void App::AfterComputerAction() {
+    history.Push(game);
+    // The computer's flips and moves sound like the player's own.
+    const std::optional<LastAction> last = LastRecordedAction();
+    PlayEffect(last && !last->IsFlip() ? EffectTurn : EffectMove);
 }
 
 Action App::ChooseReply() {
@@ -74,10 +79,13 @@ void App::AfterHumanAction(int effect) {
     PlayEffect(effect);
     replyCountdown.Start();
     if (ui.mode == GameMode::AgainstComputer && ui.difficulty == LevelStrong) StartStrongReply();
+    // Between two players the turn has passed: the piece just played is no
+    // longer the player's to move.
+    DropStaleSelection();
 }
 
 void App::NoteResult() {
-    // A result once shown stays until the next game, even after a take-back.
+    // A result once shown stays until the next game or a take-back.
     if (ui.result != ShownResult::None) return;
     switch (JudgeGame(game).result) {
         case ResultHumanLost:
@@ -92,6 +100,8 @@ void App::NoteResult() {
         default:
             break;
     }
+    // A finished game has no reply to wait for; a take-back may resume it.
+    if (ui.result != ShownResult::None) replyCountdown.Clear();
 }
 
 bool App::ComputerIsToReply() const {
@@ -118,13 +128,23 @@ void App::TakeBackPly() {
     DropStaleSelection();
 }
 
-void App::TakeBackTwoPlies() {
-    if (ComputerIsToReply()) return;
-    // Once the deal has been dropped, plies go back in pairs only: a single
-    // one would leave the same side to move on the other side's position.
-    if (!history.HoldsTheDeal() && history.Count() < 3) return;
-    TakeBackPly();
-    TakeBackPly();
+bool App::TakeBackTwoPlies() {
+    if (ComputerIsToReply()) return false;
+    // Against the computer a take-back gives the turn back to the player.
+    // A game that ended on the player's own move never got its reply: then
+    // only that move goes back, and the turn with it.
+    const bool noReplyCame = ui.mode == GameMode::AgainstComputer && !game.sidesUndecided &&
+                             game.sideToMove == game.computerSide;
+    const int plies = noReplyCame ? 1 : 2;
+    // Once the deal has been dropped, plies go back whole: a lone one would
+    // leave the same side to move on the other side's position.
+    if (!history.HoldsTheDeal() && history.Count() <= plies) return true;
+    for (int ply = 0; ply < plies; ++ply) TakeBackPly();
+    if (noReplyCame) game.sideToMove = -game.computerSide;
+    // Play resumes from the restored position: the banner of a finished game
+    // goes, and the next frame judges the position afresh.
+    ui.result = ShownResult::None;
+    return true;
 }
 
 }  // namespace kelvaro

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "ai/ComputerMemory.h"
 #include "ai/Levels.h"
@@ -18,6 +19,7 @@
 #include "app/StrongReply.h"
 #include "game/Game.h"
 #include "gfx/Display.h"
+#include "platform/video/Window.h"
 #include "sound/SoundSet.h"
 
 namespace kelvaro {
@@ -33,9 +35,11 @@ class App {
 
     // Input (Input.cpp).
     void OnMouseMove(std::uint32_t x, std::uint32_t y);
+    void OnLeftButtonDown();
     void OnLeftButtonUp();
     void TryFlip();  // also the whole handling of a double click
     void OnRightButtonDown();
+    void OnKeyDown(WParam key);
     void OnTimer();
 
     // The side buttons and the dialog's controls (Controls.cpp).
@@ -80,13 +84,19 @@ class App {
     // The action of the level in force for the computer's turn.
     Action ChooseReply();
     void StartStrongReply();
-    void TakeBackTwoPlies();
+    // Records the computer's action and plays the flip or move sound for it.
+    void AfterComputerAction();
+    // The player's last move and the computer's reply (or the last two
+    // plies between two players). False when refused: the computer is about
+    // to reply.
+    bool TakeBackTwoPlies();
     // The game's result into ui.result while none is shown.
     void NoteResult();
     // Against the computer, while its reply is pending the human waits.
     bool ComputerIsToReply() const;
 
     // Click rules (Input.cpp).
+    bool TryDeselect();
     bool TryMoveSelected();
     bool TrySelectHovered();
     bool MaySelect(BoardSquare square) const;
@@ -94,8 +104,13 @@ class App {
     // selected (after the board changed under it: a take-back or a reply).
     void DropStaleSelection();
 
-    // Controls.cpp.
-    void PressDialogControl(int row);
+    // The frame (RenderFrame.cpp): what the last recorded action was, and
+    // which side the panel's marker shows.
+    std::optional<LastAction> LastRecordedAction() const;
+    std::optional<SideMarker> SideToShow() const;
+
+    // Controls.cpp. False when the control's action is refused.
+    bool PressDialogControl(int row);
     void NextScenery();
 };
 

@@ -15,19 +15,19 @@ int Cycle(int index, int last) {
 }  // namespace
 
 void App::PressControl(int row) {
+    bool allowed = true;
     switch (row) {
         case ControlDifficulty:
             ui.difficulty = Cycle(ui.difficulty, DifficultyCount - 1);
             break;
         case ControlNewGame:
-            // The dialog opens with its defaults; the running game goes on
-            // underneath, a pending reply included.
+            // The dialog edits a copy of the running game's options; the game
+            // goes on underneath, a pending reply included.
             ui.dialogOpen = true;
-            ui.mode = GameMode::AgainstComputer;
-            ui.firstPlayer = FirstPlayer::Human;
+            ui.dialogChoice = {ui.mode, ui.firstPlayer};
             break;
         case ControlTakeBack:
-            TakeBackTwoPlies();
+            allowed = TakeBackTwoPlies();
             break;
         case ControlPieceSet:
             ui.pieceSet = Cycle(ui.pieceSet, PieceSetCount - 1);
@@ -40,34 +40,38 @@ void App::PressControl(int row) {
             break;
         default:
             if (row < FirstDialogControl || row >= ControlCount) return;  // not a control
-            PressDialogControl(row);
+            allowed = PressDialogControl(row);
             break;
     }
-    PlayEffect(EffectBtn);
+    PlayEffect(allowed ? EffectBtn : EffectRefuse);
 }
 
-void App::PressDialogControl(int row) {
+bool App::PressDialogControl(int row) {
+    GameOptions& choice = ui.dialogChoice;
     switch (row) {
         case ControlAgainstComputer:
-            ui.mode = GameMode::AgainstComputer;
+            choice.mode = GameMode::AgainstComputer;
             break;
         case ControlTwoPlayers:
-            ui.mode = GameMode::TwoPlayers;
-            ui.firstPlayer = FirstPlayer::Human;
+            choice.mode = GameMode::TwoPlayers;
+            choice.firstPlayer = FirstPlayer::Human;
             break;
         case ControlComputerFirst:
-        case ControlHumanFirst:
             // Two players: the first mover is always the one at the mouse.
-            if (ui.mode == GameMode::AgainstComputer) {
-                ui.firstPlayer =
-                    row == ControlHumanFirst ? FirstPlayer::Human : FirstPlayer::Computer;
-            }
+            if (choice.mode == GameMode::TwoPlayers) return false;
+            choice.firstPlayer = FirstPlayer::Computer;
             break;
-        default:  // ControlStart
+        case ControlHumanFirst:
+            choice.firstPlayer = FirstPlayer::Human;
+            break;
+        default:  // ControlStart: the choices take effect with the new game
             ui.dialogOpen = false;
+            ui.mode = choice.mode;
+            ui.firstPlayer = choice.firstPlayer;
             NewGame();
             break;
     }
+    return true;
 }
 
 void App::NextScenery() {

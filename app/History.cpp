@@ -30,4 +30,8 @@ const Snapshot& PositionHistory::Newest() const {
     return snapshots_[static_cast<std::size_t>(std::max(count_, 1)) - 1];
 }
 
+const Snapshot* PositionHistory::Previous() const {
+    return count_ >= 2 ? &snapshots_[static_cast<std::size_t>(count_ - 2)] : nullptr;
+}
+
 }  // namespace kelvaro

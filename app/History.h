@@ -38,6 +38,8 @@ class PositionHistory {
 
     // The newest snapshot. Count() is at least 1 once StartWith has run.
     const Snapshot& Newest() const;
+    // The snapshot before the newest; null while only one is held.
+    const Snapshot* Previous() const;
     int Count() const { return count_; }
     // Snapshots dropped from the front since the deal (or the start).
     int Dropped() const { return dropped_; }

@@ -6,6 +6,7 @@
 #include "app/App.h"
 
 #include "app/HitTest.h"
+#include "platform/video/Messages.h"
 
 namespace kelvaro {
 
@@ -27,9 +28,19 @@ void App::OnMouseMove(std::uint32_t x, std::uint32_t y) {
     ui.hoverSquare = BoardSquare{square.row, square.col};
 }
 
+void App::OnLeftButtonDown() {
+    // The control stays pushed in while the button is held over it.
+    ui.pressedControl = ui.hoverControl;
+}
+
 void App::OnLeftButtonUp() {
+    ui.pressedControl.reset();
     if (ui.hoverControl) {
         PressControl(*ui.hoverControl);
+        return;
+    }
+    if (ui.dialogOpen && HitControl(ui.cursor.x, ui.cursor.y, false) >= 0) {
+        PlayEffect(EffectRefuse);  // the side buttons rest while the dialog is open
         return;
     }
     if (ui.result != ShownResult::None) {
@@ -37,9 +48,18 @@ void App::OnLeftButtonUp() {
         return;
     }
     if (ComputerIsToReply()) return;
+    if (TryDeselect()) return;
     if (TryMoveSelected()) return;
     if (TrySelectHovered()) return;
     TryFlip();
+}
+
+// A click on the selected piece puts it down again.
+bool App::TryDeselect() {
+    if (!ui.selected || ui.hoverSquare != ui.selected) return false;
+    ui.selected.reset();
+    PlayEffect(EffectBtn);
+    return true;
 }
 
 bool App::TryMoveSelected() {
@@ -47,7 +67,13 @@ bool App::TryMoveSelected() {
     const BoardSquare from = *ui.selected;
     const BoardSquare to = *ui.hoverSquare;
     // IsLegalMove checks the squares lie on the board before anything else.
-    if (!game.IsLegalMove(from.row, from.col, to.row, to.col)) return false;
+    if (!game.IsLegalMove(from.row, from.col, to.row, to.col)) {
+        // A move the rules allow but for being repeated too often is refused
+        // out loud; the piece stays selected.
+        if (!game.RefusedForRepetition(from.row, from.col, to.row, to.col)) return false;
+        PlayEffect(EffectRefuse);
+        return true;
+    }
     game.MakeMove(ActionMove, from.row, from.col, to.row, to.col, false);
     ui.selected = to;  // the moved piece stays selected
     AfterHumanAction(EffectTurn);
@@ -58,9 +84,10 @@ bool App::MaySelect(BoardSquare square) const {
     if (!OnBoard(square.row, square.col)) return false;
     const PieceCode cell = game.board[square.row][square.col];
     if (!IsFaceUpCode(cell)) return false;
-    // Two players share the mouse: either side's pieces may be picked up,
-    // and IsLegalMove still refuses to move the side not to move.
-    return ui.mode == GameMode::TwoPlayers || SideOfKind(KindOf(cell)) == game.sideToMove;
+    // Only the player's own pieces: against the computer the side it does
+    // not play, between two players the side to move.
+    const int owner = ui.mode == GameMode::TwoPlayers ? game.sideToMove : -game.computerSide;
+    return SideOfKind(KindOf(cell)) == owner;
 }
 
 bool App::TrySelectHovered() {
@@ -81,8 +108,18 @@ void App::TryFlip() {
     AfterHumanAction(EffectMove);
 }
 
+// A right click closes the dialog, leaving the running game as it was, or
+// else puts the selected piece down.
 void App::OnRightButtonDown() {
-    ui.dialogOpen = false;
+    if (ui.dialogOpen) {
+        ui.dialogOpen = false;
+        return;
+    }
+    ui.selected.reset();
+}
+
+void App::OnKeyDown(WParam key) {
+    if (key == KeyEscape) ui.dialogOpen = false;
 }
 
 void App::OnTimer() {

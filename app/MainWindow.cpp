@@ -13,7 +13,7 @@ std::int32_t appActive = 0;
 namespace {
 
 // The input and the ticks, handed to the application's handlers.
-void RouteToApp(App& app, std::uint32_t message, LParam lParam) {
+void RouteToApp(App& app, std::uint32_t message, WParam wParam, LParam lParam) {
     switch (message) {
         case MsgTimer:
             app.OnTimer();
@@ -23,6 +23,9 @@ void RouteToApp(App& app, std::uint32_t message, LParam lParam) {
             app.OnMouseMove(LowWord(position), HighWord(position));
             break;
         }
+        case MsgLeftButtonDown:
+            app.OnLeftButtonDown();
+            break;
         case MsgLeftButtonUp:
             app.OnLeftButtonUp();
             break;
@@ -31,6 +34,10 @@ void RouteToApp(App& app, std::uint32_t message, LParam lParam) {
             break;
         case MsgRightButtonDown:
             app.OnRightButtonDown();
+            break;
+        case MsgKeyDown:
+            // Then on to the default handling too, which knows Alt+Enter.
+            app.OnKeyDown(wParam);
             break;
         default:
             break;
@@ -56,7 +63,7 @@ LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
             // Keep the system's cursor away: the game draws its own.
             return 1;
         default:
-            if (theApp != nullptr) RouteToApp(*theApp, message, lParam);
+            if (theApp != nullptr) RouteToApp(*theApp, message, wParam, lParam);
             break;
     }
     // The handled messages get the default handling too.

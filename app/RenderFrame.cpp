@@ -2,6 +2,7 @@
 // scene reads them, then the scene drawn and presented.
 
 #include "app/App.h"
+#include "app/LastAction.h"
 
 namespace kelvaro {
 namespace {
@@ -42,7 +43,23 @@ void App::UpdateDrawingState() {
     // The newest snapshot, never a half-made position: the computer's search
     // plays its trials on the live board.
     ShowPosition(history.Newest().board, shown);
+    shown.lastAction = LastRecordedAction();
+    shown.sideMarker = SideToShow();
     NoteResult();
+}
+
+std::optional<LastAction> App::LastRecordedAction() const {
+    const Snapshot* previous = history.Previous();
+    if (previous == nullptr) return std::nullopt;
+    return ActionBetween(previous->board, history.Newest().board);
+}
+
+std::optional<SideMarker> App::SideToShow() const {
+    if (game.sidesUndecided) return std::nullopt;
+    // Two players: whose turn it is. Against the computer: the player's side,
+    // the one the computer does not play.
+    if (ui.mode == GameMode::TwoPlayers) return SideMarker{game.sideToMove, SideRole::ToMove};
+    return SideMarker{-game.computerSide, SideRole::YouPlay};
 }
 
 void App::RenderFrame() {

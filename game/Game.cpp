@@ -63,18 +63,30 @@ int Game::LineRelation(int fromRow, int fromCol, int toRow, int toCol) const {
     return OccupiedBetween(fromRow, fromCol, toRow, toCol) == 1 ? 3 : 0;
 }
 
-bool Game::IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const {
-    if (!OnBoard(fromRow, fromCol) || !OnBoard(toRow, toCol)) return false;
-
-    const PieceCode source = board[fromRow][fromCol];
-    const int kind = KindOf(source);
-
+bool Game::RepeatedTooOften(int fromRow, int fromCol, int toRow, int toCol) const {
     // A plain move may be played at most twice within the window.
-    const RecentMove candidate{fromRow, fromCol, toRow, toCol, kind};
+    const RecentMove candidate{fromRow, fromCol, toRow, toCol, KindOf(board[fromRow][fromCol])};
     int repeats = 0;
     const int inWindow = std::clamp(recentCount, 0, RecentWindow);
     for (int i = 0; i < inWindow; ++i) repeats += recentMoves[i] == candidate ? 1 : 0;
-    if (repeats >= 2) return false;
+    return repeats >= 2;
+}
+
+bool Game::IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const {
+    if (!OnBoard(fromRow, fromCol) || !OnBoard(toRow, toCol)) return false;
+    return !RepeatedTooOften(fromRow, fromCol, toRow, toCol) &&
+           FollowsMoveRules(fromRow, fromCol, toRow, toCol);
+}
+
+bool Game::RefusedForRepetition(int fromRow, int fromCol, int toRow, int toCol) const {
+    if (!OnBoard(fromRow, fromCol) || !OnBoard(toRow, toCol)) return false;
+    return RepeatedTooOften(fromRow, fromCol, toRow, toCol) &&
+           FollowsMoveRules(fromRow, fromCol, toRow, toCol);
+}
+
+bool Game::FollowsMoveRules(int fromRow, int fromCol, int toRow, int toCol) const {
+    const PieceCode source = board[fromRow][fromCol];
+    const int kind = KindOf(source);
 
     // Only the side to move may move; a square without a real kind (empty,
     // or a malformed cell) never holds a movable piece.

@@ -40,6 +40,9 @@ class Game : public Position {
     // 0 otherwise.
     int LineRelation(int fromRow, int fromCol, int toRow, int toCol) const;
     bool IsLegalMove(int fromRow, int fromCol, int toRow, int toCol) const;
+    // Whether the move is illegal only because it has been played twice
+    // within the recent-move window already.
+    bool RefusedForRepetition(int fromRow, int fromCol, int toRow, int toCol) const;
     // Applies an approved flip or move and passes the turn. It checks no
     // rule; given something unapproved it still keeps every index in range
     // and never writes a malformed cell (see Game.cpp). A real play
@@ -82,6 +85,9 @@ class Game : public Position {
 
   private:
     void RecordRecentMove(const RecentMove& move);
+    bool RepeatedTooOften(int fromRow, int fromCol, int toRow, int toCol) const;
+    // Every rule of a move but the repetition limit.
+    bool FollowsMoveRules(int fromRow, int fromCol, int toRow, int toCol) const;
     // Occupied squares strictly between two squares of one row or column.
     int OccupiedBetween(int fromRow, int fromCol, int toRow, int toCol) const;
 };

@@ -53,6 +53,7 @@ class Display : public DisplayDevice {
     void Draw(const Image* image, ScreenPoint at);
     void DrawPieces(const PieceSetImages& set, const BoardView& view);
     void DrawCapturedStacks(const PieceSetImages& set, const BoardView& view);
+    void DrawButtonLook(const UiState& ui);
     void DrawDialog(const UiState& ui);
 };
 

@@ -31,12 +31,24 @@ void Display::Draw(const Image* image, ScreenPoint at) {
 void Display::DrawScene(const UiState& ui, const BoardView& view) {
     // No clearing: the background covers the whole screen.
     Draw(Pick(backgroundImages, ui.background), BackgroundPosition);
+    DrawButtonLook(ui);
     Draw(Pick(boardImages, ui.boardPicture), BoardPosition);
     Draw(Pick(difficultyImages, ui.difficulty), DifficultyIconPosition);
+    // The last action's marks lie on the board, under the pieces.
+    if (view.lastAction) {
+        const LastAction& last = *view.lastAction;
+        if (!last.IsFlip()) Draw(lastMoveImages[0].get(), CellCentre(last.from.row, last.from.col));
+        Draw(lastMoveImages[1].get(), CellCentre(last.to.row, last.to.col));
+    }
     if (ui.pieceSet >= 0 && ui.pieceSet < PieceSetCount) {
-        const PieceSetImages& set = pieceImages[static_cast<std::size_t>(ui.pieceSet)];
-        DrawPieces(set, view);
-        DrawCapturedStacks(set, view);
+        const auto set = static_cast<std::size_t>(ui.pieceSet);
+        DrawPieces(pieceImages[set], view);
+        DrawCapturedStacks(pieceImages[set], view);
+        if (view.sideMarker) {
+            const SideMarker marker = *view.sideMarker;
+            const int index = (marker.role == SideRole::ToMove ? 2 : 0) + (marker.side > 0 ? 1 : 0);
+            Draw(Pick(sideMarkerImages[set], index), SideMarkerPosition);
+        }
     }
     if (ui.selected) Draw(selectImage.get(), CellCentre(ui.selected->row, ui.selected->col));
     if (ui.result != ShownResult::None) {
@@ -68,9 +80,29 @@ void Display::DrawCapturedStacks(const PieceSetImages& set, const BoardView& vie
     }
 }
 
+// The side button under the pointer glows; held down, it is pushed in. Not
+// while the dialog is open: the side buttons do nothing then.
+void Display::DrawButtonLook(const UiState& ui) {
+    if (ui.dialogOpen || !ui.hoverControl || *ui.hoverControl >= SideButtonCount) return;
+    if (ui.background < 0 || ui.background >= BackgroundCount) return;
+    const int button = *ui.hoverControl;
+    const auto background = static_cast<std::size_t>(ui.background);
+    const ControlRect& rect = SideButtonRects[static_cast<std::size_t>(button)];
+    const Image* look = ui.pressedControl == button ? Pick(buttonPressedImages[background], button)
+                                                    : buttonHoverImages[background].get();
+    Draw(look, ScreenPoint{rect.left, rect.top});
+}
+
 void Display::DrawDialog(const UiState& ui) {
     Draw(dialogImage.get(), DialogOrigin);
-    for (const int row : {ModeControl(ui.mode), FirstPlayerControl(ui.firstPlayer)}) {
+    // Two players: the first mover is the one at the mouse, so "computer
+    // first" is greyed out.
+    if (ui.dialogChoice.mode == GameMode::TwoPlayers) {
+        Draw(optionDisabledImage.get(), ScreenPoint{DialogOrigin.x + DisabledOptionOffset.x,
+                                                    DialogOrigin.y + DisabledOptionOffset.y});
+    }
+    const GameOptions& choice = ui.dialogChoice;
+    for (const int row : {ModeControl(choice.mode), FirstPlayerControl(choice.firstPlayer)}) {
         const ControlRect box = ControlScreenRect(row);
         Draw(dialogMarkImage.get(), ScreenPoint{box.left, box.top});
     }

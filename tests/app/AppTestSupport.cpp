@@ -86,6 +86,13 @@ void AppTest::ClickControl(int row) {
     ClickAt(point.x, point.y);
 }
 
+void AppTest::StartGame(GameMode mode, FirstPlayer first) {
+    ClickControl(ControlNewGame);
+    ClickControl(mode == GameMode::TwoPlayers ? ControlTwoPlayers : ControlAgainstComputer);
+    ClickControl(first == FirstPlayer::Human ? ControlHumanFirst : ControlComputerFirst);
+    ClickControl(ControlStart);
+}
+
 void AppTest::TickUntilReplied() {
     for (int i = 0; i < ReplyTicks && app->replyCountdown.TicksLeft() > 0; ++i) Tick();
 }

@@ -45,6 +45,9 @@ class AppTest : public ::testing::Test {
     void DoubleClickSquare(int row, int col);
     void ClickControl(int row);
     void Tick() { app->OnTimer(); }
+    // A new game through the dialog, as a player starts one: New game, the
+    // options, Start.
+    void StartGame(GameMode mode, FirstPlayer first = FirstPlayer::Human);
     void TickUntilReplied();
 
     // A game in progress on the given board: sides decided, no reply

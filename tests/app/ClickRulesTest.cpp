@@ -67,19 +67,55 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"EnemyPieceOutOfReachDoesNothing", 3, 7, 0, 0, NoEffect, false, false}),
     CaseName());
 
-TEST_F(AppTest, EnemyPiecesCannotBeSelectedAgainstTheComputerButCanByTwoPlayers) {
+class OwnPiecesTest : public AppTest, public ::testing::WithParamInterface<GameMode> {};
+
+// Against the computer and between two players alike, only the pieces of
+// the player at the mouse can be picked up, and the ring never stays on a
+// piece that is not theirs: between two players it goes when the turn passes.
+TEST_P(OwnPiecesTest, OnlyThePlayersOwnPiecesCanBeSelected) {
+    const GameMode mode = GetParam();
+    StartGame(mode);
     SetPosition(kSelectBoard, +1, -1);
     const int effects = app->effectsPlayed;
     ClickSquare(3, 7);
     EXPECT_FALSE(ui().selected);
     EXPECT_EQ(app->effectsPlayed, effects);
-    app->PressControl(ControlTwoPlayers);
-    ClickSquare(3, 7);
-    EXPECT_EQ(ui().selected, (BoardSquare{3, 7}));
-    // Selected, but the side not to move still cannot move it.
-    ClickSquare(3, 6);
-    EXPECT_EQ(app->game.board[3][7], FaceUpCode(1));
+    ClickSquare(0, 0);
+    ClickSquare(1, 0);
+    ASSERT_EQ(app->game.board[1][0], FaceUpCode(12));
+    if (mode == GameMode::TwoPlayers) {
+        EXPECT_FALSE(ui().selected) << "side -1 is to move now";
+        ClickSquare(3, 7);
+        EXPECT_EQ(ui().selected, (BoardSquare{3, 7}));
+    } else {
+        EXPECT_EQ(ui().selected, (BoardSquare{1, 0})) << "still the player's piece";
+    }
+}
+
+std::string ModeName(const ::testing::TestParamInfo<GameMode>& mode) {
+    return mode.param == GameMode::TwoPlayers ? "TwoPlayers" : "AgainstTheComputer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OwnPiecesTest,
+                         ::testing::Values(GameMode::AgainstComputer, GameMode::TwoPlayers),
+                         ModeName);
+
+// A click on the selected piece, or a right click, puts it down; neither
+// plays a move.
+TEST_F(AppTest, ClickingTheSelectedPieceAgainOrARightClickDeselects) {
+    SetPosition(kSelectBoard, +1, -1);
+    ClickSquare(0, 0);
+    ASSERT_EQ(ui().selected, (BoardSquare{0, 0}));
+    ClickSquare(0, 0);
+    EXPECT_FALSE(ui().selected);
+    EXPECT_EQ(app->lastEffect, EffectBtn);
+    ClickSquare(1, 1);
+    ASSERT_EQ(ui().selected, (BoardSquare{1, 1}));
+    MoveTo(SquarePoint(2, 3).x, SquarePoint(2, 3).y);
+    app->OnRightButtonDown();
+    EXPECT_FALSE(ui().selected);
     EXPECT_EQ(app->history.Count(), 1);
+    EXPECT_EQ(app->replyCountdown.TicksLeft(), 0);
 }
 
 TEST_F(AppTest, ClicksWaitTwoTicksForTheComputersReply) {
@@ -99,7 +135,7 @@ TEST_F(AppTest, ClicksWaitTwoTicksForTheComputersReply) {
     EXPECT_EQ(app->replyCountdown.TicksLeft(), 0);
     EXPECT_EQ(app->history.Count(), 3) << "the computer replied on the second tick";
     EXPECT_EQ(app->game.faceDownCount, Squares - 2);
-    EXPECT_EQ(app->lastEffect, EffectBtn);
+    EXPECT_EQ(app->lastEffect, EffectMove) << "the computer's flip sounds like one";
     EXPECT_TRUE(ScreenShowsBoard());
     Tick();
     EXPECT_EQ(app->history.Count(), 3) << "one reply per human action";
@@ -111,7 +147,7 @@ TEST_F(AppTest, ClicksWaitTwoTicksForTheComputersReply) {
 }
 
 TEST_F(AppTest, TwoPlayersAreNeverKeptWaitingAndGetNoReply) {
-    app->PressControl(ControlTwoPlayers);
+    StartGame(GameMode::TwoPlayers);
     for (int ply = 0; ply < 6; ++ply) {
         const Square square = FaceDownOfSide(app->game, ply % 2 == 0 ? +1 : -1);
         ClickSquare(square.row, square.col);
@@ -147,9 +183,11 @@ INSTANTIATE_TEST_SUITE_P(Sides, FirstFlipTest, ::testing::Values(+1, -1), SideNa
 TEST_F(AppTest, TheComputerOpensWhenTheHumanIsSecond) {
     app->PressControl(ControlNewGame);
     app->PressControl(ControlComputerFirst);
-    ASSERT_EQ(ui().firstPlayer, FirstPlayer::Computer);
+    ASSERT_EQ(ui().dialogChoice.firstPlayer, FirstPlayer::Computer);
+    ASSERT_EQ(ui().firstPlayer, FirstPlayer::Human) << "not before Start";
     const int effects = app->effectsPlayed;
     app->PressControl(ControlStart);
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Computer);
     EXPECT_FALSE(ui().dialogOpen);
     EXPECT_EQ(app->history.Count(), 2);
     EXPECT_EQ(app->game.faceDownCount, Squares - 1);

@@ -1,12 +1,14 @@
 // The side buttons and the new-game dialog: what each control changes, the
-// click every one of them plays, and options changed while a reply is due.
+// sound every one of them plays, and a dialog closed without Start.
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "AppTestSupport.h"
+#include "platform/video/Messages.h"
 #include "tests/game/Invariants.h"
 
 namespace kelvaro::test {
@@ -59,20 +61,27 @@ INSTANTIATE_TEST_SUITE_P(
         CycleCase{"PieceSet", ControlPieceSet, &UiState::pieceSet, {1, 2, 3, 0, 1}}),
     CaseName());
 
-TEST_F(AppTest, EveryControlClicksWhetherOrNotItsActionIsAllowed) {
-    // Take-back with a reply pending and the first-mover options in
-    // two-player mode are refused, but still click.
+// Every control sounds when pressed: the click when it acts, the refusal
+// when it may not (take-back with a reply pending, "computer first" with two
+// players chosen).
+TEST_F(AppTest, EveryControlSoundsAndARefusedOneSaysNo) {
     const Square square = FaceDownOfSide(app->game, +1);
     ClickSquare(square.row, square.col);
-    app->PressControl(ControlNewGame);
-    app->PressControl(ControlTwoPlayers);
-    for (int row = 0; row < ControlCount; ++row) {
-        if (row == ControlExit) continue;
+    ASSERT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
+    // In this order: the dialog opens at row 1, two players are chosen at 7.
+    const std::vector<std::pair<int, int>> expected = {
+        {ControlDifficulty, EffectBtn},  {ControlNewGame, EffectBtn},
+        {ControlTakeBack, EffectRefuse}, {ControlPieceSet, EffectBtn},
+        {ControlScenery, EffectBtn},     {ControlAgainstComputer, EffectBtn},
+        {ControlTwoPlayers, EffectBtn},  {ControlComputerFirst, EffectRefuse},
+        {ControlHumanFirst, EffectBtn},  {ControlStart, EffectBtn},
+    };
+    for (const auto& [row, effect] : expected) {
         const int effects = app->effectsPlayed;
         app->lastEffect = -1;
         app->PressControl(row);
-        EXPECT_EQ(app->lastEffect, EffectBtn) << "row " << row;
-        EXPECT_GE(app->effectsPlayed, effects + 1) << "row " << row;
+        EXPECT_EQ(app->lastEffect, effect) << "row " << row;
+        EXPECT_EQ(app->effectsPlayed, effects + 1) << "row " << row;
     }
     const int effects = app->effectsPlayed;
     app->PressControl(ControlCount);
@@ -80,77 +89,98 @@ TEST_F(AppTest, EveryControlClicksWhetherOrNotItsActionIsAllowed) {
     EXPECT_EQ(app->effectsPlayed, effects) << "not controls";
 }
 
-TEST_F(AppTest, TheDialogOpensWithItsDefaultsAndSetsTheOptions) {
-    ui().mode = GameMode::TwoPlayers;
-    ui().firstPlayer = FirstPlayer::Computer;
+// The dialog shows the running game's options and edits a copy of them:
+// only Start makes them the game's.
+TEST_F(AppTest, TheDialogEditsACopyThatStartPutsIntoEffect) {
+    StartGame(GameMode::TwoPlayers);
     ClickControl(ControlNewGame);
     EXPECT_TRUE(ui().dialogOpen);
-    EXPECT_EQ(ui().mode, GameMode::AgainstComputer);
-    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human);
+    EXPECT_EQ(ui().dialogChoice, (GameOptions{GameMode::TwoPlayers, FirstPlayer::Human}));
 
     ClickControl(ControlComputerFirst);
-    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Computer);
-    ClickControl(ControlTwoPlayers);
-    EXPECT_EQ(ui().mode, GameMode::TwoPlayers);
-    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human);
-    ClickControl(ControlComputerFirst);
-    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human) << "two players: the first mover stays";
+    EXPECT_EQ(ui().dialogChoice.firstPlayer, FirstPlayer::Human) << "two players: refused";
+    EXPECT_EQ(app->lastEffect, EffectRefuse);
     ClickControl(ControlAgainstComputer);
     ClickControl(ControlComputerFirst);
-    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Computer);
-    ClickControl(ControlHumanFirst);
+    EXPECT_EQ(ui().dialogChoice, (GameOptions{GameMode::AgainstComputer, FirstPlayer::Computer}));
+    ClickControl(ControlTwoPlayers);
+    EXPECT_EQ(ui().dialogChoice, (GameOptions{GameMode::TwoPlayers, FirstPlayer::Human}));
+    ClickControl(ControlAgainstComputer);
+    ClickControl(ControlComputerFirst);
+    EXPECT_EQ(ui().mode, GameMode::TwoPlayers) << "the running game keeps its options";
     EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human);
 
-    // A right click closes the dialog; the options stay, no game starts.
-    ClickControl(ControlTwoPlayers);
-    const Square square = FaceDownOfSide(app->game, -1);
-    app->OnRightButtonDown();
-    EXPECT_FALSE(ui().dialogOpen);
-    EXPECT_EQ(ui().mode, GameMode::TwoPlayers);
-    ClickSquare(square.row, square.col);
-    EXPECT_EQ(app->history.Count(), 2) << "the running game went on";
-
-    ClickControl(ControlNewGame);
     ClickControl(ControlStart);
     EXPECT_FALSE(ui().dialogOpen);
-    EXPECT_EQ(app->history.Count(), 1);
-    EXPECT_TRUE(app->game.sidesUndecided);
-    app->OnRightButtonDown();
+    EXPECT_EQ(ui().mode, GameMode::AgainstComputer);
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Computer);
+    EXPECT_EQ(app->history.Count(), 2) << "the computer opened the new game";
+}
+
+struct CancelCase {
+    const char* name;
+    GameMode mode;
+    bool byEscape;  // otherwise by a right click
+};
+
+class CancelDialogTest : public AppTest, public ::testing::WithParamInterface<CancelCase> {};
+
+// Whatever is ticked in the dialog, closing it without Start leaves the
+// running game exactly as it was: its mode, its first player, its board and
+// the reply that is due (or not due, between two players).
+TEST_P(CancelDialogTest, LeavesTheRunningGameUntouched) {
+    const CancelCase& c = GetParam();
+    StartGame(c.mode);
+    const Square square = FaceDownOfSide(app->game, +1);
+    ClickSquare(square.row, square.col);
+    const Board board = app->game.board;
+    const int plies = app->history.Count();
+
+    ClickControl(ControlNewGame);
+    ClickControl(c.mode == GameMode::TwoPlayers ? ControlAgainstComputer : ControlTwoPlayers);
+    ClickControl(ControlComputerFirst);
+    if (c.byEscape) {
+        app->OnKeyDown(KeyEscape);
+    } else {
+        app->OnRightButtonDown();
+    }
     EXPECT_FALSE(ui().dialogOpen);
+    EXPECT_EQ(ui().mode, c.mode);
+    EXPECT_EQ(ui().firstPlayer, FirstPlayer::Human);
+    EXPECT_EQ(app->game.board, board);
+    EXPECT_EQ(app->history.Count(), plies);
+    EXPECT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
+
+    for (int tick = 0; tick < 4; ++tick) Tick();
+    const bool computerPlays = c.mode == GameMode::AgainstComputer;
+    EXPECT_EQ(app->history.Count(), plies + (computerPlays ? 1 : 0))
+        << (computerPlays ? "the reply still came" : "the computer took no side");
+    EXPECT_TRUE(testing::CheckInvariants(app->game));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, CancelDialogTest,
+    ::testing::Values(CancelCase{"AgainstTheComputerByRightClick", GameMode::AgainstComputer,
+                                 false},
+                      CancelCase{"AgainstTheComputerByEscape", GameMode::AgainstComputer, true},
+                      CancelCase{"TwoPlayersByRightClick", GameMode::TwoPlayers, false},
+                      CancelCase{"TwoPlayersByEscape", GameMode::TwoPlayers, true}),
+    CaseName());
+
+// While the dialog is open the side buttons rest: a click on one is refused.
+TEST_F(AppTest, SideButtonsRefuseClicksWhileTheDialogIsOpen) {
+    ClickControl(ControlNewGame);
+    const int pieceSet = ui().pieceSet;
+    ClickControl(ControlPieceSet);
+    EXPECT_EQ(ui().pieceSet, pieceSet);
+    EXPECT_EQ(app->lastEffect, EffectRefuse);
+    EXPECT_TRUE(ui().dialogOpen);
 }
 
 TEST_F(AppTest, TheExitButtonAsksTheLoopToQuitWithCodeZero) {
     ClickControl(ControlExit);
     EXPECT_EQ(app->lastEffect, EffectBtn);
     EXPECT_EQ(TakeQuitCode(), 0);
-}
-
-TEST_F(AppTest, SwitchingToTwoPlayersHoldsAPendingReplyAndSwitchingBackLetsItCome) {
-    const Square square = FaceDownOfSide(app->game, +1);
-    ClickSquare(square.row, square.col);
-    app->PressControl(ControlTwoPlayers);
-    for (int tick = 0; tick < 5; ++tick) Tick();
-    EXPECT_EQ(app->history.Count(), 2);
-    EXPECT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
-    app->PressControl(ControlAgainstComputer);
-    TickUntilReplied();
-    EXPECT_EQ(app->history.Count(), 3);
-    EXPECT_EQ(app->game.sideToMove, -app->game.computerSide);
-}
-
-TEST_F(AppTest, TheNewGameButtonInATwoPlayerGameLetsTheComputerReplyUnderTheDialog) {
-    app->PressControl(ControlTwoPlayers);
-    const Square square = FaceDownOfSide(app->game, -1);
-    ClickSquare(square.row, square.col);
-    ASSERT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
-    ClickControl(ControlNewGame);
-    EXPECT_EQ(ui().mode, GameMode::AgainstComputer);
-    TickUntilReplied();
-    EXPECT_TRUE(ui().dialogOpen);
-    EXPECT_EQ(app->history.Count(), 3) << "the computer played for its side";
-    EXPECT_EQ(app->game.faceDownCount, Squares - 2);
-    EXPECT_TRUE(ScreenShowsBoard());
-    EXPECT_TRUE(testing::CheckInvariants(app->game));
 }
 
 }  // namespace

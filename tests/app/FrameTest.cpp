@@ -41,32 +41,155 @@ TEST_F(AppTest, TheFrameShowsTheNewestSnapshotNotAPositionBeingTried) {
     app->game.board = recorded;
 }
 
-TEST_F(AppTest, AResultOnceShownStaysAfterATakeBack) {
-    SetPosition({". 4 . . . . . .", "12 . . . . . . .", ". . . . . . . .", ". . . . . . . 14"}, +1,
+// Side +1 (the player) against a lone Soldier of side -1 boxed into its
+// corner: its one move is up, from (3, 0) to (2, 0).
+const testing::BoardRows kForcedReply = {
+    "12 . . . . . . .",
+    ". . . . . . . .",
+    ". . . . . . . .",
+    "7 9 . . . . . .",
+};
+
+// The marks of the last action follow the player's moves, the computer's
+// replies and take-backs; the computer's move sounds like a move.
+TEST_F(AppTest, TheLastActionIsMarkedForBothPlayersAndFollowsATakeBack) {
+    SetPosition(kForcedReply, +1, -1);
+    app->UpdateDrawingState();
+    EXPECT_FALSE(shown().lastAction) << "nothing played since";
+
+    ClickSquare(0, 0);
+    ClickSquare(0, 1);
+    app->UpdateDrawingState();
+    EXPECT_EQ(shown().lastAction, (LastAction{{0, 0}, {0, 1}}));
+
+    TickUntilReplied();
+    app->UpdateDrawingState();
+    const LastAction reply{{3, 0}, {2, 0}};
+    EXPECT_EQ(shown().lastAction, reply);
+    EXPECT_EQ(app->lastEffect, EffectTurn) << "the computer's move sounds like a move";
+
+    ClickSquare(0, 2);  // the piece moved last is still selected
+    TickUntilReplied();
+    ASSERT_EQ(app->history.Count(), 5);
+    ClickControl(ControlTakeBack);
+    app->UpdateDrawingState();
+    EXPECT_EQ(shown().lastAction, reply) << "back to the first reply";
+
+    // A flip marks its one square.
+    SetPosition({"12 d3 . . . . . .", ". . . . . . . .", ". . . . . . . .", "7 9 . . . . . ."}, +1,
                 -1);
-    app->PressControl(ControlTwoPlayers);
-    const std::array<std::array<int, 4>, 3> plies{{{3, 7, 3, 6}, {0, 1, 1, 1}, {1, 0, 1, 1}}};
+    ClickSquare(0, 1);
+    app->UpdateDrawingState();
+    EXPECT_EQ(shown().lastAction, (LastAction{{0, 1}, {0, 1}}));
+    EXPECT_TRUE(shown().lastAction->IsFlip());
+}
+
+struct SideMarkerCase {
+    const char* name;
+    GameMode mode;
+    int flippedSide;  // the side of the first piece turned over
+};
+
+class SideMarkerTest : public AppTest, public ::testing::WithParamInterface<SideMarkerCase> {};
+
+// No marker while the sides are open; after the first flip, against the
+// computer the side the player took, between two players the side to move.
+TEST_P(SideMarkerTest, AppearsWithTheFirstFlip) {
+    const SideMarkerCase& c = GetParam();
+    StartGame(c.mode);
+    app->UpdateDrawingState();
+    EXPECT_FALSE(shown().sideMarker);
+    const Square first = FaceDownOfSide(app->game, c.flippedSide);
+    ClickSquare(first.row, first.col);
+    app->UpdateDrawingState();
+    if (c.mode == GameMode::AgainstComputer) {
+        EXPECT_EQ(shown().sideMarker, (SideMarker{c.flippedSide, SideRole::YouPlay}));
+        TickUntilReplied();
+        app->UpdateDrawingState();
+        EXPECT_EQ(shown().sideMarker, (SideMarker{c.flippedSide, SideRole::YouPlay}));
+    } else {
+        EXPECT_EQ(shown().sideMarker, (SideMarker{-c.flippedSide, SideRole::ToMove}));
+        const Square next = FaceDownOfSide(app->game, -c.flippedSide);
+        ClickSquare(next.row, next.col);
+        app->UpdateDrawingState();
+        EXPECT_EQ(shown().sideMarker, (SideMarker{c.flippedSide, SideRole::ToMove}));
+    }
+    ClickControl(ControlTakeBack);
+    if (c.mode == GameMode::AgainstComputer) TickUntilReplied();
+    app->UpdateDrawingState();
+    EXPECT_FALSE(shown().sideMarker) << "back at the deal the sides are open again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SideMarkerTest,
+    ::testing::Values(
+        SideMarkerCase{"AgainstTheComputerFlippingPlus", GameMode::AgainstComputer, +1},
+        SideMarkerCase{"AgainstTheComputerFlippingMinus", GameMode::AgainstComputer, -1},
+        SideMarkerCase{"TwoPlayersFlippingPlus", GameMode::TwoPlayers, +1},
+        SideMarkerCase{"TwoPlayersFlippingMinus", GameMode::TwoPlayers, -1}),
+    CaseName());
+
+// Taking back the end of a game takes the banner away, and play goes on
+// from the restored position: the player moves and the computer replies.
+TEST_F(AppTest, TakeBackAfterTheEndResumesPlay) {
+    SetPosition(kForcedReply, +1, -1);
+    ClickSquare(0, 0);
+    ClickSquare(0, 1);
+    TickUntilReplied();
+    // Over the Soldier's way out: it has no move left, and the player wins.
+    ClickSquare(1, 1);  // the piece moved last is still selected
+    TickUntilReplied();
+    app->UpdateDrawingState();
+    ASSERT_EQ(ui().result, ShownResult::HumanWon);
+
+    ClickControl(ControlTakeBack);
+    EXPECT_EQ(app->lastEffect, EffectBtn);
+    app->RenderFrame();
+    EXPECT_EQ(ui().result, ShownResult::None);
+    // The computer never replied to the winning move: that move alone goes back.
+    EXPECT_EQ(app->game.board[2][0], FaceUpCode(7));
+    EXPECT_EQ(app->game.board[0][1], FaceUpCode(12));
+    EXPECT_EQ(app->game.sideToMove, +1);
+
+    ClickSquare(0, 1);
+    ClickSquare(0, 2);
+    EXPECT_EQ(app->game.board[0][2], FaceUpCode(12)) << "the player moves again";
+    TickUntilReplied();
+    app->RenderFrame();
+    EXPECT_EQ(ui().result, ShownResult::None);
+    EXPECT_EQ(app->history.Count(), 5) << "and the computer replies";
+}
+
+// Two players, one side to move: a move played twice within the window is
+// refused the third time, out loud, and the piece stays selected.
+TEST_F(AppTest, AMoveRefusedForRepetitionSaysNo) {
+    StartGame(GameMode::TwoPlayers);
+    SetPosition({"12 . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . 5"}, +1,
+                -1);
+    const std::array<std::array<int, 4>, 8> plies{{{0, 0, 0, 1},
+                                                   {3, 7, 3, 6},
+                                                   {0, 1, 0, 0},
+                                                   {3, 6, 3, 7},
+                                                   {0, 0, 0, 1},
+                                                   {3, 7, 3, 6},
+                                                   {0, 1, 0, 0},
+                                                   {3, 6, 3, 7}}};
     for (const auto& [fromRow, fromCol, toRow, toCol] : plies) {
         ClickSquare(fromRow, fromCol);
         ClickSquare(toRow, toCol);
+        ASSERT_EQ(app->lastEffect, EffectTurn);
     }
-    ASSERT_EQ(app->history.Count(), 4) << "the last ply took side -1's last piece";
-    app->UpdateDrawingState();
-    ASSERT_EQ(ui().result, ShownResult::HumanWon);
-    app->PressControl(ControlTakeBack);
-    ASSERT_EQ(app->game.board[0][1], FaceUpCode(4));
-    app->RenderFrame();
-    EXPECT_EQ(shown().cells[1], 4);
-    EXPECT_NE(ui().result, ShownResult::None);
-    // A click on the board starts a new game.
-    ClickSquare(2, 2);
-    EXPECT_EQ(ui().result, ShownResult::None);
-    EXPECT_EQ(app->game.faceDownCount, Squares);
+    ClickSquare(0, 0);
+    ClickSquare(0, 1);
+    EXPECT_EQ(app->lastEffect, EffectRefuse);
+    EXPECT_EQ(app->game.board[0][0], FaceUpCode(12));
+    EXPECT_EQ(ui().selected, (BoardSquare{0, 0}));
+    EXPECT_EQ(app->history.Count(), 9);
 }
 
 struct BannerCase {
     const char* name;
-    int modeControl;
+    GameMode mode;
     ShownResult drawn;
 };
 
@@ -75,27 +198,27 @@ class BannerTest : public AppTest, public ::testing::WithParamInterface<BannerCa
 
 TEST_P(BannerTest, TwoPlayersSeeTheFirstBannerWhoeverWon) {
     const BannerCase& c = GetParam();
+    StartGame(c.mode);
     SetPosition({"12 4 . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."}, +1,
                 -1);
-    app->PressControl(c.modeControl);
     ClickSquare(0, 0);
     ClickSquare(0, 1);
     app->UpdateDrawingState();
     ASSERT_EQ(ui().result, ShownResult::HumanWon);
     app->RenderFrame();
     EXPECT_EQ(ui().result, c.drawn);
-    // What a frame has shown stays, whatever the mode is switched to.
+    // What a frame has shown stays while the dialog is open.
     app->PressControl(ControlNewGame);
     app->RenderFrame();
     EXPECT_EQ(ui().result, c.drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BannerTest,
-                         ::testing::Values(BannerCase{"AgainstTheComputer", ControlAgainstComputer,
-                                                      ShownResult::HumanWon},
-                                           BannerCase{"TwoPlayers", ControlTwoPlayers,
-                                                      ShownResult::HumanLost}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BannerTest,
+    ::testing::Values(BannerCase{"AgainstTheComputer", GameMode::AgainstComputer,
+                                 ShownResult::HumanWon},
+                      BannerCase{"TwoPlayers", GameMode::TwoPlayers, ShownResult::HumanLost}),
+    CaseName());
 
 class WindowRoutingTest : public AppTest {
   protected:
@@ -135,8 +258,22 @@ TEST_F(WindowRoutingTest, MouseMessagesAndTicksReachTheHandlers) {
     app->PressControl(ControlNewGame);
     Send(MsgRightButtonDown);
     EXPECT_FALSE(ui().dialogOpen);
+    app->PressControl(ControlNewGame);
     Send(MsgKeyDown, KeySpace);
-    EXPECT_EQ(app->history.Count(), 4) << "keys do nothing";
+    EXPECT_TRUE(ui().dialogOpen) << "other keys do nothing";
+    Send(MsgKeyDown, KeyEscape);
+    EXPECT_FALSE(ui().dialogOpen);
+    EXPECT_EQ(app->history.Count(), 4);
+
+    // A side button is pushed in while the left button is held on it.
+    const ScreenPoint button = ControlPoint(ControlScenery);
+    const LParam at =
+        MakePointLParam(static_cast<std::uint32_t>(button.x), static_cast<std::uint32_t>(button.y));
+    Send(MsgMouseMove, 0, at);
+    Send(MsgLeftButtonDown, 0, at);
+    EXPECT_EQ(ui().pressedControl, ControlScenery);
+    Send(MsgLeftButtonUp, 0, at);
+    EXPECT_FALSE(ui().pressedControl);
 }
 
 TEST_F(WindowRoutingTest, CursorAndActivationAreAnsweredWithoutTheDefault) {

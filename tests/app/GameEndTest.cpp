@@ -37,8 +37,9 @@ class GameEndTest : public AppTest, public ::testing::WithParamInterface<EndCase
 
 TEST_P(GameEndTest, TheLastPlyShowsTheResultAndAClickPlaysAgain) {
     const EndCase& c = GetParam();
+    StartGame(c.modeControl == ControlTwoPlayers ? GameMode::TwoPlayers
+                                                 : GameMode::AgainstComputer);
     SetPosition(c.rows, +1, -1, c.quietPlies);
-    app->PressControl(c.modeControl);
     app->RenderFrame();
     ASSERT_EQ(ui().result, ShownResult::None);
 
@@ -114,8 +115,8 @@ class QuietTakeBackTest : public AppTest, public ::testing::WithParamInterface<T
 
 TEST_P(QuietTakeBackTest, RestoresTheCountOfQuietPlies) {
     const TakeBackCase& c = GetParam();
+    StartGame(GameMode::TwoPlayers);
     SetPosition(kQuiet, +1, -1, 40);
-    app->PressControl(ControlTwoPlayers);
     for (const Ply& ply : {c.first, c.second}) {
         ClickSquare(ply.fromRow, ply.fromCol);
         ClickSquare(ply.toRow, ply.toCol);

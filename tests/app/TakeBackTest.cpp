@@ -19,12 +19,18 @@ class TakeBackTest : public AppTest {
         dealt = app->game.board;
     }
 
-    // Presses the take-back button and checks that it clicked.
-    void TakeBack() {
+    // Presses the take-back button and checks what it sounded: the click,
+    // or the refusal.
+    void TakeBack(int effect = EffectBtn) {
         const int effects = app->effectsPlayed;
         ClickControl(ControlTakeBack);
         EXPECT_EQ(app->effectsPlayed, effects + 1);
-        EXPECT_EQ(app->lastEffect, EffectBtn);
+        EXPECT_EQ(app->lastEffect, effect);
+    }
+
+    void StartTwoPlayerGame() {
+        StartGame(GameMode::TwoPlayers);
+        dealt = app->game.board;
     }
 
     void FlipSomething() {
@@ -58,7 +64,7 @@ TEST_F(TakeBackTest, AfterTheComputersReplyReturnsToTheDealWithTheSidesUndecided
 TEST_F(TakeBackTest, IsRefusedWhileTheComputerIsToReply) {
     FlipSomething();
     const Board flipped = app->game.board;
-    TakeBack();
+    TakeBack(EffectRefuse);
     EXPECT_EQ(app->game.board, flipped);
     EXPECT_EQ(app->history.Count(), 2);
     EXPECT_FALSE(app->game.sidesUndecided);
@@ -67,7 +73,7 @@ TEST_F(TakeBackTest, IsRefusedWhileTheComputerIsToReply) {
 }
 
 TEST_F(TakeBackTest, TwoPlayersTakeBackOnePlyToTheDeal) {
-    app->PressControl(ControlTwoPlayers);
+    StartTwoPlayerGame();
     FlipSomething();
     ASSERT_EQ(app->replyCountdown.TicksLeft(), ReplyTicks);
     TakeBack();
@@ -79,7 +85,7 @@ TEST_F(TakeBackTest, TwoPlayersTakeBackOnePlyToTheDeal) {
 }
 
 TEST_F(TakeBackTest, TwoPlayersTakeBackTwoPliesEvenWithTheCountdownRunning) {
-    app->PressControl(ControlTwoPlayers);
+    StartTwoPlayerGame();
     FlipSomething();
     const Board afterFirst = app->game.board;
     const int sideAfterFirst = app->game.sideToMove;
@@ -117,9 +123,9 @@ TEST_F(TakeBackTest, RestoresTheCountersOfACapturedPiece) {
 // Two cannons alone on the board can never capture (there is no piece to
 // jump over), so two players can go on moving for as long as they like.
 TEST_F(TakeBackTest, AFullHistoryKeepsRecordingAndTakesBackOnlyWholePairs) {
+    StartTwoPlayerGame();
     SetPosition({". . . . . . . .", ". . 6 . . . . .", ". . . . . 13 . .", ". . . . . . . ."}, +1,
                 -1);
-    app->PressControl(ControlTwoPlayers);
     const int droppedBefore = app->history.Dropped();
     std::vector<Board> played{app->game.board};
     std::vector<int> toMove{app->game.sideToMove};

@@ -90,7 +90,7 @@ TEST_F(WholeGameTest, AGameAgainstTheComputerEndsWithAWinner) {
 }
 
 TEST_F(WholeGameTest, AGameBetweenTwoPlayersEndsWithOneSideGone) {
-    app->PressControl(ControlTwoPlayers);
+    StartGame(GameMode::TwoPlayers);
     PlayToTheEnd(23);
     ASSERT_NE(ui().result, ShownResult::None);
     EXPECT_TRUE(SideIsGone(+1) || SideIsGone(-1));
