@@ -292,8 +292,8 @@ void DrawDialogWith(cairo_t* cr, bool computerFirstEnabled) {
     Option(cr, 3, "You first");
     StartButton(cr);
     SelectFont(cr, Font::Sans, 9);
-    DrawLabel(cr, "Right-click closes without a new game", kW / 2, 213, Shade(kDialogInk, 1.4),
-              kPaper);
+    DrawLabel(cr, "Right-click or Esc closes without a new game", kW / 2, 213,
+              Shade(kDialogInk, 1.4), kPaper);
 }
 
 // ---- Markers ---------------------------------------------------------------
