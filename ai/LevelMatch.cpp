@@ -47,24 +47,13 @@ LevelGameRecord PlayLevelGame(Game& game, int gameIndex, const LevelMatchOptions
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
             if (timer) timer(player, spent.count());
         }
-        if (!played) {
-            record.winner = OtherSide(game.sideToMove);
-            record.end = GameEnd::NoAction;
-            record.plies = ply;
-            return record;
-        }
-        // The flip handed the turn over: the flipper plays the other side.
+        // The flip handed the turn over: the flipper plays the other side. (A
+        // ply that played nothing changed nothing, so this waits for a flip.)
         if (firstFlip && !game.sidesUndecided) {
             const int flipperSide = OtherSide(game.sideToMove);
             record.sideOfA = player == 0 ? flipperSide : OtherSide(flipperSide);
         }
-        const Outcome outcome = JudgeGame(game);
-        if (outcome.end != GameEnd::None) {
-            record.winner = WinningSide(game, outcome.result);
-            record.end = outcome.end;
-            record.plies = ply + 1;
-            return record;
-        }
+        if (RecordEndAfterPly(game, played, ply, record)) return record;
     }
     record.plies = options.maxPlies;
     return record;

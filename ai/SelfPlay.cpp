@@ -96,19 +96,7 @@ SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions
         if (options.opponent == Opponent::Random && !game.sidesUndecided) {
             record.computer = game.computerSide;
         }
-        if (!played) {
-            record.winner = OtherSide(game.sideToMove);
-            record.end = GameEnd::NoAction;
-            record.plies = ply;
-            return record;
-        }
-        const Outcome outcome = JudgeGame(game);
-        if (outcome.end != GameEnd::None) {
-            record.winner = WinningSide(game, outcome.result);
-            record.end = outcome.end;
-            record.plies = ply + 1;
-            return record;
-        }
+        if (RecordEndAfterPly(game, played, ply, record)) return record;
     }
     record.plies = options.maxPlies;
     record.end = GameEnd::MaxPlies;

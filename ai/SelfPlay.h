@@ -69,4 +69,23 @@ SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions
 // side to move; ActionKind::None when there is none.
 Action PickRandomAction(const Game& game, std::mt19937& rng);
 
+// After a ply of a played-out game: writes how the game ended into record
+// and returns true, or returns false while it goes on. A side that could
+// play nothing has lost; otherwise the end rules judge the position.
+template <typename Record>
+bool RecordEndAfterPly(const Game& game, bool played, int ply, Record& record) {
+    if (!played) {
+        record.winner = OtherSide(game.sideToMove);
+        record.end = GameEnd::NoAction;
+        record.plies = ply;
+        return true;
+    }
+    const Outcome outcome = JudgeGame(game);
+    if (outcome.end == GameEnd::None) return false;
+    record.winner = WinningSide(game, outcome.result);
+    record.end = outcome.end;
+    record.plies = ply + 1;
+    return true;
+}
+
 }  // namespace kelvaro
