@@ -232,7 +232,12 @@ TEST(GameWithoutAScreen, FailsWithAMessage) {
                                    ("kelvaro-no-screen-" + std::to_string(getpid()) + ".txt"))
                                       .string();
     SpawnOptions options;
-    options.environment = {{"DISPLAY", ":65000"}, {"SDL_VIDEODRIVER", "x11"}};
+    // The system's D-Bus library keeps what the video library's failed
+    // start opened; a sanitizer build looks for leaks in our code only.
+    options.environment = {
+        {"DISPLAY", ":65000"},
+        {"SDL_VIDEODRIVER", "x11"},
+        {"LSAN_OPTIONS", "suppressions=" KELVARO_LSAN_SUPPRESSIONS ":print_suppressions=0"}};
     options.unset = {"WAYLAND_DISPLAY"};
     options.errorFile = errorFile;
     const pid_t game = Spawn({GameProgram()}, options);
