@@ -19,6 +19,7 @@ void StrongReply::Start(const strong::PublicBoard& board, std::uint32_t clock,
     done_ = false;
     pending_ = true;
     strong::StrongSearch& search = engines_.Strong();
+    search.ClearStopRequest();
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A build without threads searches at once.
     result_ = ChooseStrongAction(search, board, clock, budget);

@@ -371,7 +371,6 @@ int StrongSearch::RootIteration(const PublicBoard& root, int depth, RootList& en
 
 bool StrongSearch::Choose(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget,
                           Move& chosen, SearchReport* report) {
-    stopRequested_.store(false, std::memory_order_relaxed);
     ResetTables();
     budget_ = nodeBudget;
     pathKeys_[0] = root.positionKey;

@@ -41,6 +41,10 @@ class StrongSearch {
     // Asks a search running on another thread to end soon; its choice is then
     // whatever it had found. The next Choose clears the request.
     void RequestStop() { stopRequested_.store(true, std::memory_order_relaxed); }
+    // Called by whoever starts a search before it starts (not by Choose
+    // itself): a stop asked for before the search reached its first node
+    // must not be forgotten.
+    void ClearStopRequest() { stopRequested_.store(false, std::memory_order_relaxed); }
 
     // The action for the side to move, or false when it has none.
     bool Choose(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget, Move& chosen,
