@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "TestSupport.h"
 #include "gfx/Display.h"
 #include "platform/video/testing/MessageBoxRecorder.h"
 #include "platform/video/testing/ScreenTestHooks.h"
+#include "tests/platform/video/TestSupport.h"
 
 namespace kelvaro {
 namespace {

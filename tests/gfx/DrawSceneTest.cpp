@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "TestSupport.h"
 #include "gfx/Display.h"
 #include "gfx/testing/FixtureAssets.h"
+#include "tests/platform/video/TestSupport.h"
 
 namespace kelvaro {
 namespace {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "TestSupport.h"
 #include "gfx/BmpWriter.h"
 #include "gfx/DisplayDevice.h"
 #include "gfx/Image.h"
 #include "platform/video/testing/ScreenTestHooks.h"
+#include "tests/platform/video/TestSupport.h"
 
 namespace kelvaro {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "WaveBytes.h"
 #include "platform/PlatformResult.h"
 #include "platform/audio/testing/AudioTestHooks.h"
 #include "sound/SoundSet.h"
 #include "sound/WaveFile.h"
+#include "tests/platform/audio/WaveBytes.h"
 
 namespace kelvaro {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "WaveBytes.h"
 #include "platform/PlatformResult.h"
 #include "sound/WaveFile.h"
+#include "tests/platform/audio/WaveBytes.h"
 
 namespace kelvaro {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/assets/AssetReaders.h"
+#include "tests/tools/assetgen/AssetReaders.h"
 
 namespace kelvaro::assettest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "tests/assets/AssetReaders.h"
+#include "tests/tools/assetgen/AssetReaders.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/FileFormats.h"
 #include "tools/assetgen/Picture.h"

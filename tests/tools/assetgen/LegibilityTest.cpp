@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/assets/AssetReaders.h"
+#include "tests/tools/assetgen/AssetReaders.h"
 #include "tools/assetgen/Layout.h"
 
 namespace kelvaro::assettest {

@@ -1,4 +1,4 @@
-#include "tests/assets/AssetReaders.h"
+#include "tests/tools/assetgen/AssetReaders.h"
 
 #include <fstream>
 #include <iterator>

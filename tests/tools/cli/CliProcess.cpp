@@ -1,4 +1,4 @@
-#include "tests/cli/CliProcess.h"
+#include "tests/tools/cli/CliProcess.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

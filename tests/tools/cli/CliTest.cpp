@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/cli/CliProcess.h"
+#include "tests/tools/cli/CliProcess.h"
 
 namespace kelvaro {
 namespace {
