@@ -91,6 +91,20 @@ void WindowedSize(WindowHandle window, int& width, int& height) {
     height = pictureHeight * factor;
 }
 
+// Puts the window over the whole of its display, without a border, before
+// full screen is asked for. A window manager would move and size a full-screen
+// window itself; without one nothing does, and the renderer, told the window
+// now has the display's size, would draw a display-sized picture into the
+// window as it was: an enlarged corner, with the pointer mapped off it.
+void CoverDisplay(SDL_Window* native) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(native), &display) != 0) return;
+    SDL_SetWindowResizable(native, SDL_FALSE);
+    SDL_SetWindowBordered(native, SDL_FALSE);
+    SDL_SetWindowPosition(native, display.x, display.y);
+    SDL_SetWindowSize(native, display.w, display.h);
+}
+
 }  // namespace
 
 bool EnsureVideoStarted() {
@@ -307,6 +321,7 @@ bool SetFullscreen(WindowHandle window, bool fullscreen) {
     // picture again on the next frame in any case.
     Presenter::RequestRepaint(window->native);
     if (fullscreen) {
+        CoverDisplay(window->native);
         return SDL_SetWindowFullscreen(window->native, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     }
     if (SDL_SetWindowFullscreen(window->native, 0) != 0) return false;
