@@ -19,7 +19,7 @@
 #include "app/StrongReply.h"
 #include "game/Game.h"
 #include "gfx/Display.h"
-#include "platform/video/Window.h"
+#include "platform/video/Events.h"
 #include "sound/SoundSet.h"
 
 namespace kelvaro {
@@ -39,7 +39,7 @@ class App {
     void OnLeftButtonUp();
     void TryFlip();  // also the whole handling of a double click
     void OnRightButtonDown();
-    void OnKeyDown(WParam key);
+    void OnKeyDown(Key key);
     void OnTimer();
 
     // The side buttons and the dialog's controls (Controls.cpp).

@@ -2,7 +2,7 @@
 // clicks when pressed, whether or not its action is allowed.
 
 #include "app/App.h"
-#include "platform/video/Messages.h"
+#include "platform/video/Events.h"
 
 namespace kelvaro {
 namespace {
@@ -36,7 +36,7 @@ void App::PressControl(int row) {
             NextScenery();
             break;
         case ControlExit:
-            PostQuitMessage(0);
+            PushQuit(0);
             break;
         default:
             if (row < FirstDialogControl || row >= ControlCount) return;  // not a control

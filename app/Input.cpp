@@ -6,7 +6,7 @@
 #include "app/App.h"
 
 #include "app/HitTest.h"
-#include "platform/video/Messages.h"
+#include "platform/video/Events.h"
 
 namespace kelvaro {
 
@@ -118,8 +118,8 @@ void App::OnRightButtonDown() {
     ui.selected.reset();
 }
 
-void App::OnKeyDown(WParam key) {
-    if (key == KeyEscape) ui.dialogOpen = false;
+void App::OnKeyDown(Key key) {
+    if (key == Key::Escape) ui.dialogOpen = false;
 }
 
 void App::OnTimer() {

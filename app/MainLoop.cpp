@@ -2,17 +2,15 @@
 
 #include "app/App.h"
 #include "app/MainWindow.h"
-#include "platform/video/Messages.h"
+#include "platform/video/Events.h"
 
 namespace kelvaro {
 
 LoopStep RunLoopStep() {
-    Message message;
-    while (PeekMessage(message, PeekNoRemove)) {
-        if (GetMessage(message) == 0) {
-            return {.quit = true, .exitCode = static_cast<int>(message.wParam)};
-        }
-        DispatchMessage(message);
+    Event event;
+    while (PollEvent(event)) {
+        if (event.kind == EventKind::Quit) return {.quit = true, .exitCode = event.exitCode};
+        HandleMainWindowEvent(event);
     }
     // A present waits for the display (frame pacing), so an active window
     // draws at the display's pace without spinning.
@@ -25,7 +23,7 @@ int RunMainLoop() {
     for (;;) {
         const LoopStep step = RunLoopStep();
         if (step.quit) return step.exitCode;
-        if (!step.frameDrawn) WaitMessage();
+        if (!step.frameDrawn) WaitForEvent();
     }
 }
 

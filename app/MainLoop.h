@@ -1,15 +1,15 @@
 #pragma once
 
-// The main loop, as one step that a caller repeats: every waiting message is
+// The main loop, as one step that a caller repeats: every waiting event is
 // handled, then one frame is drawn while the window is active. The desktop
-// loop repeats it and sleeps until a message comes whenever no frame was
+// loop repeats it and sleeps until an event comes whenever no frame was
 // drawn; a host that owns the loop (a browser page) calls it once per
 // animation frame.
 
 namespace kelvaro {
 
 struct LoopStep {
-    bool quit = false;  // a quit message was taken; exitCode holds its code
+    bool quit = false;  // a Quit event was taken; exitCode holds its code
     int exitCode = 0;
     bool frameDrawn = false;
 };

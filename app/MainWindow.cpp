@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/WindowIcon.h"
-#include "platform/video/Messages.h"
 #include "platform/video/Timer.h"
 
 namespace kelvaro {
@@ -13,31 +12,30 @@ std::int32_t appActive = 0;
 namespace {
 
 // The input and the ticks, handed to the application's handlers.
-void RouteToApp(App& app, std::uint32_t message, WParam wParam, LParam lParam) {
-    switch (message) {
-        case MsgTimer:
+void RouteToApp(App& app, const Event& event) {
+    switch (event.kind) {
+        case EventKind::Timer:
             app.OnTimer();
             break;
-        case MsgMouseMove: {
-            const auto position = static_cast<std::uintptr_t>(lParam);
-            app.OnMouseMove(LowWord(position), HighWord(position));
+        case EventKind::MouseMove:
+            app.OnMouseMove(static_cast<std::uint32_t>(event.point.x),
+                            static_cast<std::uint32_t>(event.point.y));
             break;
-        }
-        case MsgLeftButtonDown:
+        case EventKind::LeftDown:
             app.OnLeftButtonDown();
             break;
-        case MsgLeftButtonUp:
+        case EventKind::LeftUp:
             app.OnLeftButtonUp();
             break;
-        case MsgLeftButtonDoubleClick:
+        case EventKind::LeftDoubleClick:
             app.TryFlip();
             break;
-        case MsgRightButtonDown:
+        case EventKind::RightDown:
             app.OnRightButtonDown();
             break;
-        case MsgKeyDown:
+        case EventKind::KeyDown:
             // Then on to the default handling too, which knows Alt+Enter.
-            app.OnKeyDown(wParam);
+            app.OnKeyDown(event.key);
             break;
         default:
             break;
@@ -46,46 +44,37 @@ void RouteToApp(App& app, std::uint32_t message, WParam wParam, LParam lParam) {
 
 }  // namespace
 
-LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-    switch (message) {
-        case MsgCreate:
-            // Ticks arrive as MsgTimer from now on; they pace the computer's reply.
-            SetTimer(window, ReplyTimerId, ReplyTimerPeriodMs);
-            break;
-        case MsgDestroy:
-            KillTimer(window, ReplyTimerId);
-            PostQuitMessage(0);
-            break;
-        case MsgActivate:
-            appActive = LowWord(wParam) != ActivateInactive ? 1 : 0;
-            return 0;
-        case MsgSetCursor:
-            // Keep the system's cursor away: the game draws its own.
-            return 1;
+void HandleMainWindowEvent(const Event& event) {
+    switch (event.kind) {
+        case EventKind::Destroyed:
+            PushQuit(0);
+            return;
+        case EventKind::Activate:
+            appActive = event.active ? 1 : 0;
+            return;
         default:
-            if (theApp != nullptr) RouteToApp(*theApp, message, wParam, lParam);
+            if (theApp != nullptr) RouteToApp(*theApp, event);
             break;
     }
-    // The handled messages get the default handling too.
-    return DefaultWindowProc(window, message, wParam, lParam);
+    HandleWindowDefaults(event);
 }
 
 WindowHandle CreateMainWindow() {
-    static const bool registered = [] {
-        WindowClass windowClass;
-        windowClass.style = ClassStyleDoubleClicks;
-        windowClass.windowProc = MainWindowProc;
-        windowClass.cursor = ClassCursor::Arrow;
-        windowClass.icon = &WindowIcon();
-        windowClass.className = MainWindowClassName;
-        return RegisterWindowClass(windowClass);
-    }();
-    if (!registered) return nullptr;
+    // Before anything starts the video system, which reads the name once.
+    NameProgramForWindowSystem(MainWindowName);
     const DesktopSize desktop = GetDesktopSize();
-    const WindowHandle window = CreateAppWindow(MainWindowClassName, MainWindowTitle,
-                                                WindowStylePopup | WindowStyleFullscreen, 0, 0,
-                                                desktop.width, desktop.height);
+    WindowOptions options;
+    options.title = MainWindowName;
+    options.width = desktop.width;
+    options.height = desktop.height;
+    options.borderless = true;
+    options.fullscreen = true;
+    options.doubleClicks = true;
+    options.icon = &WindowIcon();
+    const WindowHandle window = CreateWindow(options);
     if (window == nullptr) return nullptr;
+    // Ticks arrive as Timer events from now on; they pace the computer's reply.
+    StartTimer(window, ReplyTimerId, ReplyTimerPeriodMs);
     ShowWindow(window);
     SetFocus(window);
     return window;

@@ -9,7 +9,7 @@
 #include "app/DataFolder.h"
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
-#include "platform/video/Messages.h"
+#include "platform/video/Events.h"
 #include "platform/web/PageLoop.h"
 
 namespace {
@@ -20,12 +20,11 @@ std::unique_ptr<App> app;
 // The first frame is drawn whatever the queue holds.
 bool framePending = true;
 
-// What the scene shows changes only through messages (input, timer ticks),
+// What the scene shows changes only through events (input, timer ticks),
 // so a frame with none waiting would draw the picture the canvas already
-// shows: the page loop then rests until a message comes.
+// shows: the page loop then rests until an event comes.
 PageState StepGame() {
-    Message waiting;
-    if (!framePending && !PeekMessage(waiting, PeekNoRemove)) return PageState::Idle;
+    if (!framePending && !EventWaiting()) return PageState::Idle;
     framePending = false;
     if (!RunLoopStep().quit) return PageState::Busy;
     theApp = nullptr;

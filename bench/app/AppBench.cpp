@@ -93,7 +93,7 @@ void LoopStepAtRest(benchmark::State& state) {
     RunningGame game;
     game.PlayIntoTheMiddle();
     theApp = game.app.get();
-    RunLoopStep();  // the window's own start-up messages
+    RunLoopStep();  // the window's own start-up events
     std::int64_t framesDrawn = 0;
     for (auto _ : state) {
         // A headless window may be told at any time that it lost the focus;

@@ -13,14 +13,10 @@
 
 #include "gfx/Display.h"
 #include "gfx/testing/FixtureAssets.h"
-#include "platform/video/Messages.h"
+#include "platform/video/Window.h"
 
 namespace kelvaro {
 namespace {
-
-LResult BenchProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-    return DefaultWindowProc(window, message, wParam, lParam);
-}
 
 // A display over a stand-in asset set, showing a busy position: 20 pieces on
 // the board, 12 in the captured stacks, a selection, the result banner under
@@ -33,12 +29,12 @@ class Frame {
         folder_ = std::filesystem::temp_directory_path() / "kelvaro-bench-gfx";
         WriteFixtureAssets(folder_.string(), 64, 64);
         std::filesystem::current_path(folder_);
-        WindowClass windowClass;
-        windowClass.windowProc = BenchProc;
-        windowClass.className = "KelvaroBench";
-        RegisterWindowClass(windowClass);
-        window_ =
-            CreateAppWindow("KelvaroBench", "Kelvaro bench", WindowStylePopup, 0, 0, 640, 480);
+        WindowOptions options;
+        options.title = "Kelvaro bench";
+        options.width = 640;
+        options.height = 480;
+        options.borderless = true;
+        window_ = CreateWindow(options);
         ShowWindow(window_);
         display = std::make_unique<Display>(window_, 640, 480);
         SetBusyPosition();

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/video/MessageInternal.h"
+#include "platform/video/EventInternal.h"
 #include "platform/video/Presenter.h"
 
 namespace kelvaro {
@@ -9,30 +9,28 @@ namespace {
 // A position in the pixels of the picture the window shows (the renderer has
 // already scaled it there), held inside that picture; window pixels when the
 // window shows none.
-LParam PointInWindow(WindowHandle window, int x, int y) {
+Point PointInWindow(WindowHandle window, int x, int y) {
     int width = window->pictureWidth;
     int height = window->pictureHeight;
     if (width <= 0 || height <= 0) SDL_GetWindowSize(window->native, &width, &height);
     x = std::clamp(x, 0, std::max(width - 1, 0));
     y = std::clamp(y, 0, std::max(height - 1, 0));
-    return MakePointLParam(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
+    return {x, y};
 }
 
-WParam KeyCode(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<WParam>('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<WParam>('0' + (key - SDLK_0));
+Key KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return KeyReturn;
+            return Key::Return;
         case SDLK_ESCAPE:
-            return KeyEscape;
+            return Key::Escape;
         case SDLK_SPACE:
-            return KeySpace;
+            return Key::Space;
         case SDLK_F4:
-            return KeyF4;
+            return Key::F4;
         default:
-            return KeyOther;
+            return Key::Other;
     }
 }
 
@@ -41,13 +39,13 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
     if (window == nullptr) return;
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            FocusChanged(window, true);
+            SetActive(window, true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            FocusChanged(window, false);
+            SetActive(window, false);
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            QueueMessage(Message{window, MsgClose, 0, 0});
+            QueueEvent(Event{.kind = EventKind::Close, .window = window});
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -68,38 +66,39 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
 void TranslateMotion(const SDL_MouseMotionEvent& event) {
     WindowHandle window = FindWindowById(event.windowID);
     if (window == nullptr) return;
-    const LParam point = PointInWindow(window, event.x, event.y);
+    const Point point = PointInWindow(window, event.x, event.y);
     if (MergeMouseMove(window, point)) return;
-    QueueMessage(Message{window, MsgSetCursor, 0, 0});
-    QueueMessage(Message{window, MsgMouseMove, 0, point});
+    QueueEvent(Event{.kind = EventKind::MouseMove, .window = window, .point = point});
 }
 
 void TranslateButton(const SDL_MouseButtonEvent& event) {
     WindowHandle window = FindWindowById(event.windowID);
     if (window == nullptr) return;
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    std::uint32_t message = MsgNull;
+    EventKind kind = EventKind::LeftUp;
     if (event.button == SDL_BUTTON_LEFT) {
         // Every second press of a run of quick clicks is a double click.
         const bool second = event.clicks >= 2 && event.clicks % 2 == 0;
-        const bool wantsDouble = (window->classStyle & ClassStyleDoubleClicks) != 0;
-        message = !down ? MsgLeftButtonUp
-                        : (second && wantsDouble ? MsgLeftButtonDoubleClick : MsgLeftButtonDown);
+        kind = !down ? EventKind::LeftUp
+                     : (second && window->doubleClicks ? EventKind::LeftDoubleClick
+                                                       : EventKind::LeftDown);
     } else if (event.button == SDL_BUTTON_RIGHT) {
-        message = down ? MsgRightButtonDown : MsgRightButtonUp;
+        kind = down ? EventKind::RightDown : EventKind::RightUp;
     } else {
         return;
     }
-    QueueMessage(Message{window, message, 0, PointInWindow(window, event.x, event.y)});
+    QueueEvent(
+        Event{.kind = kind, .window = window, .point = PointInWindow(window, event.x, event.y)});
 }
 
 void TranslateKey(const SDL_KeyboardEvent& event) {
     WindowHandle window = FindWindowById(event.windowID);
     if (window == nullptr) return;
-    LParam flags = 0;
-    if ((event.keysym.mod & KMOD_ALT) != 0) flags |= KeyFlagAlt;
-    if (event.repeat != 0) flags |= KeyFlagRepeat;
-    QueueMessage(Message{window, MsgKeyDown, KeyCode(event.keysym.sym), flags});
+    QueueEvent(Event{.kind = EventKind::KeyDown,
+                     .window = window,
+                     .key = KeyOf(event.keysym.sym),
+                     .alt = (event.keysym.mod & KMOD_ALT) != 0,
+                     .repeat = event.repeat != 0});
 }
 
 }  // namespace

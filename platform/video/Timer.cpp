@@ -3,7 +3,7 @@
 #include <array>
 #include <atomic>
 
-#include "platform/video/MessageInternal.h"
+#include "platform/video/EventInternal.h"
 #include "platform/video/WindowInternal.h"
 
 namespace kelvaro {
@@ -20,7 +20,7 @@ struct TimerSlot {
     std::uint32_t generation = 0;
     SDL_TimerID sdlTimer = 0;
     WindowHandle window = nullptr;
-    std::uintptr_t id = 0;
+    int id = 0;
     bool used = false;
 };
 
@@ -48,7 +48,7 @@ Uint32 Tick(Uint32 interval, void* param) {
     return interval;
 }
 
-TimerSlot* FindTimer(WindowHandle window, std::uintptr_t id) {
+TimerSlot* FindTimer(WindowHandle window, int id) {
     for (TimerSlot& slot : slots) {
         if (slot.used && slot.window == window && slot.id == id) return &slot;
     }
@@ -78,15 +78,15 @@ void TimerEventArrived(const SDL_UserEvent& event) {
     std::uint32_t expected = generation;
     slot.pendingGeneration.compare_exchange_strong(expected, 0);
     if (slot.used && slot.generation == generation) {
-        QueueMessage(Message{slot.window, MsgTimer, slot.id, 0});
+        QueueEvent(Event{.kind = EventKind::Timer, .window = slot.window, .timerId = slot.id});
     }
 }
 
-bool SetTimer(WindowHandle window, std::uintptr_t id, std::uint32_t periodMs) {
+bool StartTimer(WindowHandle window, int id, std::uint32_t periodMs) {
     if (!IsWindow(window) || periodMs == 0 || TimerEventType() == static_cast<Uint32>(-1)) {
         return false;
     }
-    KillTimer(window, id);
+    StopTimer(window, id);
     TimerSlot* slot = FreeSlot();
     if (slot == nullptr) return false;
     lastGeneration = lastGeneration % 0xFFFFFFu + 1;  // 24 bits beside the index, never 0
@@ -100,7 +100,7 @@ bool SetTimer(WindowHandle window, std::uintptr_t id, std::uint32_t periodMs) {
     return true;
 }
 
-bool KillTimer(WindowHandle window, std::uintptr_t id) {
+bool StopTimer(WindowHandle window, int id) {
     TimerSlot* slot = FindTimer(window, id);
     if (slot == nullptr) return false;
     SDL_RemoveTimer(slot->sdlTimer);
@@ -109,9 +109,9 @@ bool KillTimer(WindowHandle window, std::uintptr_t id) {
     return true;
 }
 
-void KillWindowTimers(WindowHandle window) {
+void StopWindowTimers(WindowHandle window) {
     for (TimerSlot& slot : slots) {
-        if (slot.used && slot.window == window) KillTimer(window, slot.id);
+        if (slot.used && slot.window == window) StopTimer(window, slot.id);
     }
 }
 

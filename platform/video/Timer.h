@@ -1,9 +1,9 @@
 #pragma once
 
-// Periodic timers that arrive as MsgTimer (wParam = the id) on the window's
-// thread. A timer never has more than one tick waiting: ticks that fall due
-// while one is still queued are dropped, so a long computation is followed by
-// one tick, not a burst.
+// Periodic timers of a window whose ticks arrive as Timer events (timerId =
+// the id) on the window's thread. A timer never has more than one tick
+// waiting: ticks that fall due while one is still queued are dropped, so a
+// long computation is followed by one tick, not a burst.
 
 #include <cstdint>
 
@@ -11,10 +11,10 @@
 
 namespace kelvaro {
 
-// Starts (or restarts) timer `id` of the window with the period in
+// Starts (or restarts) timer `timerId` of the window with the period in
 // milliseconds. False when the window is gone or no timer can be made.
-bool SetTimer(WindowHandle window, std::uintptr_t id, std::uint32_t periodMs);
+bool StartTimer(WindowHandle window, int timerId, std::uint32_t periodMs);
 // Stops it; a tick of it still queued is dropped. False when there is none.
-bool KillTimer(WindowHandle window, std::uintptr_t id);
+bool StopTimer(WindowHandle window, int timerId);
 
 }  // namespace kelvaro

@@ -10,7 +10,7 @@
 
 namespace kelvaro {
 
-// The program's window, as handed out by CreateAppWindow (Window.h).
+// The program's window, as handed out by CreateWindow (Window.h).
 struct WindowObject;
 using WindowHandle = WindowObject*;
 

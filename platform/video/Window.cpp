@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/video/MessageInternal.h"
+#include "platform/video/EventInternal.h"
 #include "platform/video/Presenter.h"
 #include "platform/video/VideoDrivers.h"
 #include "platform/video/WindowInternal.h"
@@ -13,67 +13,25 @@
 namespace kelvaro {
 namespace {
 
-struct ClassRecord {
-    std::string name;
-    WindowClass info;
-    std::int32_t iconWidth = 0;
-    std::int32_t iconHeight = 0;
-    std::vector<std::uint8_t> iconRgba;  // empty: no icon
-};
-
-std::vector<ClassRecord>& Classes() {
-    static std::vector<ClassRecord> classes;
-    return classes;
-}
-
 std::vector<std::unique_ptr<WindowObject>>& Windows() {
     static std::vector<std::unique_ptr<WindowObject>> windows;
     return windows;
 }
 
-const ClassRecord* FindClass(const char* name) {
-    if (name == nullptr) return nullptr;
-    for (const ClassRecord& record : Classes()) {
-        if (record.name == name) return &record;
-    }
-    return nullptr;
+bool UsableIcon(const IconImage* icon) {
+    return icon != nullptr && icon->rgba != nullptr && icon->width >= 1 && icon->height >= 1 &&
+           icon->width <= IconMaxSide && icon->height <= IconMaxSide;
 }
 
-void KeepIcon(const IconImage* icon, ClassRecord& record) {
-    if (icon == nullptr || icon->rgba == nullptr || icon->width < 1 || icon->height < 1 ||
-        icon->width > IconMaxSide || icon->height > IconMaxSide) {
-        return;
-    }
-    record.iconWidth = icon->width;
-    record.iconHeight = icon->height;
-    const std::size_t bytes =
-        static_cast<std::size_t>(icon->width) * static_cast<std::size_t>(icon->height) * 4;
-    record.iconRgba.assign(icon->rgba, icon->rgba + bytes);
-}
-
-void SetIcon(SDL_Window* native, const ClassRecord& record) {
-    if (record.iconRgba.empty()) return;
+void SetIcon(SDL_Window* native, const IconImage* icon) {
+    if (!UsableIcon(icon)) return;
     // RGBA32 names the bytes in memory order, R first, on any byte order.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(record.iconRgba.data()), record.iconWidth, record.iconHeight, 32,
-        record.iconWidth * 4, SDL_PIXELFORMAT_RGBA32);
+        const_cast<std::uint8_t*>(icon->rgba), icon->width, icon->height, 32, icon->width * 4,
+        SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return;
-    SDL_SetWindowIcon(native, surface);
+    SDL_SetWindowIcon(native, surface);  // the window system keeps its own copy
     SDL_FreeSurface(surface);
-}
-
-// The window system's class of the program's windows (X11's WM_CLASS, also
-// Wayland's app id): the first registered class name, as the desktop entry
-// expects, unless the user's environment names one. The video library reads
-// it once, when the video system starts.
-void NameWindowSystemClass(const char* className) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SDL_setenv("SDL_VIDEO_X11_WMCLASS", className, 0);
-}
-
-void Activate(WindowHandle window) {
-    if (window->active) return;
-    window->active = true;
-    SendMessage(window, MsgActivate, ActivateActive, 0);
 }
 
 // The size of the window when it leaves full screen: the largest whole
@@ -140,7 +98,7 @@ void ShutdownVideo() {
     for (const auto& window : Windows()) open.push_back(window.get());
     for (WindowHandle window : open) DestroyWindow(window);
     // No timer thread may push events into the program's exit. The timer
-    // system starts again by itself for a later SetTimer.
+    // system starts again by itself for a later StartTimer.
     if (SDL_WasInit(SDL_INIT_TIMER) != 0) SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
@@ -162,65 +120,43 @@ WindowHandle FindWindowById(Uint32 id) {
 }
 
 void CloseAllWindows() {
-    for (const auto& window : Windows()) QueueMessage(Message{window.get(), MsgClose, 0, 0});
+    for (const auto& window : Windows()) {
+        QueueEvent(Event{.kind = EventKind::Close, .window = window.get()});
+    }
 }
 
-void FocusChanged(WindowHandle window, bool active) {
+void SetActive(WindowHandle window, bool active) {
     if (window->active == active) return;
     window->active = active;
-    QueueMessage(Message{window, MsgActivate, active ? ActivateActive : ActivateInactive, 0});
+    QueueEvent(Event{.kind = EventKind::Activate, .window = window, .active = active});
 }
 
-bool RegisterWindowClass(const WindowClass& windowClass) {
-    if (windowClass.className == nullptr || windowClass.windowProc == nullptr ||
-        FindClass(windowClass.className) != nullptr) {
-        return false;
+void NameProgramForWindowSystem(const char* name) {
+    if (name != nullptr && SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", name, 0);
     }
-    ClassRecord record;
-    record.name = windowClass.className;
-    record.info = windowClass;
-    KeepIcon(windowClass.icon, record);
-    record.info.className = nullptr;  // the name lives in the record
-    record.info.icon = nullptr;
-    Classes().push_back(std::move(record));
-    NameWindowSystemClass(windowClass.className);
-    return true;
 }
 
-WindowHandle CreateAppWindow(const char* className, const char* title, std::uint32_t style,
-                             std::int32_t x, std::int32_t y, std::int32_t width,
-                             std::int32_t height) {
-    const ClassRecord* windowClass = FindClass(className);
-    if (windowClass == nullptr) {
-        SDL_SetError("no window class is registered by that name");
-        return nullptr;
-    }
+WindowHandle CreateWindow(const WindowOptions& options) {
     if (!EnsureVideoStarted()) return nullptr;
-    if (width <= 0 || height <= 0) {
-        SDL_SetError("a window of %d x %d pixels is empty", width, height);
+    if (options.width <= 0 || options.height <= 0) {
+        SDL_SetError("a window of %d x %d pixels is empty", options.width, options.height);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if ((style & WindowStylePopup) != 0) flags |= SDL_WINDOW_BORDERLESS;
-    if ((style & WindowStyleFullscreen) != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* native =
-        SDL_CreateWindow(title != nullptr ? title : "", x, y, width, height, flags);
+    if (options.borderless) flags |= SDL_WINDOW_BORDERLESS;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* native = SDL_CreateWindow(options.title != nullptr ? options.title : "", options.x,
+                                          options.y, options.width, options.height, flags);
     if (native == nullptr) return nullptr;
-    SetIcon(native, *windowClass);
+    SetIcon(native, options.icon);
 
     auto object = std::make_unique<WindowObject>();
     object->native = native;
     object->id = SDL_GetWindowID(native);
-    object->windowProc = windowClass->info.windowProc;
-    object->classStyle = windowClass->info.style;
-    object->cursor = windowClass->info.cursor;
+    object->doubleClicks = options.doubleClicks;
     WindowHandle window = object.get();
     Windows().push_back(std::move(object));
-    if (SendMessage(window, MsgCreate, 0, 0) == -1) {
-        DestroyWindow(window);
-        SDL_SetError("the window's procedure refused it");
-        return nullptr;
-    }
     return window;
 }
 
@@ -232,25 +168,25 @@ bool ShowWindow(WindowHandle window) {
     if (!IsWindow(window)) return false;
     SDL_ShowWindow(window->native);
     SDL_RaiseWindow(window->native);
-    Activate(window);
+    SetActive(window, true);
     return true;
 }
 
 bool SetFocus(WindowHandle window) {
     if (!IsWindow(window)) return false;
     SDL_RaiseWindow(window->native);
-    Activate(window);
+    SetActive(window, true);
     return true;
 }
 
 bool DestroyWindow(WindowHandle window) {
     if (!IsWindow(window) || window->destroying) return false;
     window->destroying = true;
-    SendMessage(window, MsgDestroy, 0, 0);
-    KillWindowTimers(window);
+    StopWindowTimers(window);
     Presenter::ForgetWindow(window->native);  // renderers go before their window
     SDL_DestroyWindow(window->native);
-    PurgeMessages(window);
+    PurgeEvents(window);
+    QueueEvent(Event{.kind = EventKind::Destroyed, .window = window});
     auto& windows = Windows();
     windows.erase(std::remove_if(windows.begin(), windows.end(),
                                  [window](const auto& object) { return object.get() == window; }),
@@ -265,33 +201,18 @@ bool IsWindow(WindowHandle window) {
                        [window](const auto& object) { return object.get() == window; });
 }
 
-LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-    if (!IsWindow(window)) return 0;
-    return window->windowProc(window, message, wParam, lParam);
-}
-
-LResult DefaultWindowProc(WindowHandle window, std::uint32_t message, WParam wParam,
-                          LParam lParam) {
-    if (!IsWindow(window)) return 0;
-    switch (message) {
-        case MsgClose:
-            DestroyWindow(window);
-            break;
-        case MsgKeyDown:
-            if ((lParam & KeyFlagAlt) == 0) break;
-            if (wParam == KeyReturn && (lParam & KeyFlagRepeat) == 0) {
-                SetFullscreen(window, !IsFullscreen(window));
-            } else if (wParam == KeyF4) {
-                PostMessage(window, MsgClose, 0, 0);
-            }
-            break;
-        case MsgSetCursor:
-            if (window->cursor == ClassCursor::Arrow) ShowSystemCursor();
-            break;
-        default:
-            break;
+void HandleWindowDefaults(const Event& event) {
+    const WindowHandle window = event.window;
+    if (!IsWindow(window)) return;
+    if (event.kind == EventKind::Close) {
+        DestroyWindow(window);
+    } else if (event.kind == EventKind::KeyDown && event.alt) {
+        if (event.key == Key::Return && !event.repeat) {
+            SetFullscreen(window, !IsFullscreen(window));
+        } else if (event.key == Key::F4) {
+            PushEvent(Event{.kind = EventKind::Close, .window = window});
+        }
     }
-    return 0;
 }
 
 DesktopSize GetDesktopSize() {

@@ -1,9 +1,9 @@
 #pragma once
 
-// The program's window and its window procedure. A window belongs to a
-// registered window class, which names the procedure that every message for
-// the window is dispatched to (Messages.h). Windows are created hidden;
-// ShowWindow shows and activates them.
+// The program's window. Windows are created hidden; ShowWindow shows and
+// activates them. What happens to a window comes as events (Events.h) that
+// the program takes in its own loop; HandleWindowDefaults does what every
+// window of the program does with them.
 //
 // Everything here runs on the one thread that created the window.
 
@@ -14,22 +14,7 @@
 
 namespace kelvaro {
 
-using WParam = std::uintptr_t;
-using LParam = std::intptr_t;
-using LResult = std::intptr_t;
-
-// The window procedure: gets every message dispatched or sent to a window of
-// its class; passes what it does not handle on to DefaultWindowProc.
-using WindowProc = LResult (*)(WindowHandle window, std::uint32_t message, WParam wParam,
-                               LParam lParam);
-
-// Window class styles.
-inline constexpr std::uint32_t ClassStyleDoubleClicks = 1u
-                                                        << 0;  // deliver MsgLeftButtonDoubleClick
-
-// The system cursor a class puts up when the procedure leaves MsgSetCursor to
-// the default handling.
-enum class ClassCursor { None, Arrow };
+struct Event;
 
 // A window icon: straight (not premultiplied) RGBA, 4 bytes a pixel, rows
 // from the top, so its transparent parts stay transparent on the title bar and
@@ -42,58 +27,52 @@ struct IconImage {
 
 inline constexpr std::int32_t IconMaxSide = 1024;
 
-struct WindowClass {
-    std::uint32_t style = 0;
-    WindowProc windowProc = nullptr;
-    ClassCursor cursor = ClassCursor::Arrow;
-    const IconImage* icon = nullptr;  // copied at registration; null or unusable: no icon
-    const char* className = nullptr;
+struct WindowOptions {
+    const char* title = "";
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    bool borderless = false;
+    bool fullscreen = false;          // covers the desktop, no mode switch
+    bool doubleClicks = false;        // a quick second press comes as LeftDoubleClick
+    const IconImage* icon = nullptr;  // copied; null or unusable: no icon
 };
 
-// Window styles.
-inline constexpr std::uint32_t WindowStylePopup = 1u << 0;  // no caption, no border
-inline constexpr std::uint32_t WindowStyleFullscreen = 1u
-                                                       << 1;  // covers the desktop, no mode switch
+// Names the program to the window system (X11's WM_CLASS, also Wayland's app
+// id), as the desktop entry expects, for the windows created from now on.
+// Only before the video system starts, which reads it once; the first name
+// given stays, and a name in the user's environment (SDL_VIDEO_X11_WMCLASS)
+// stays too.
+void NameProgramForWindowSystem(const char* name);
 
-// False when the name is missing, taken, or there is no procedure. The first
-// class registered before any window is made also names the program to the
-// window system (X11's WM_CLASS), unless SDL_VIDEO_X11_WMCLASS is set already.
-bool RegisterWindowClass(const WindowClass& windowClass);
+// Creates a hidden window. Null when it cannot be made (WindowFailureReason).
+WindowHandle CreateWindow(const WindowOptions& options);
 
-// Creates a hidden window of a registered class; MsgCreate reaches its
-// procedure before this returns (answering -1 to it refuses the window).
-// Null when the class is unknown or the window cannot be made.
-WindowHandle CreateAppWindow(const char* className, const char* title, std::uint32_t style,
-                             std::int32_t x, std::int32_t y, std::int32_t width,
-                             std::int32_t height);
-
-// Shows the window and makes it the active one (MsgActivate, sent at once).
+// Shows the window and makes it the active one (an Activate event, queued).
 bool ShowWindow(WindowHandle window);
 // Gives the window the keyboard and makes it active if it is not.
 bool SetFocus(WindowHandle window);
 
-// Sends MsgDestroy to the procedure, stops the window's timers, releases the
-// screen taken for it and closes it. Messages still queued for it are dropped.
+// Stops the window's timers, releases the screen taken for it and closes it.
+// Events still queued for it are dropped, and a Destroyed event is queued.
 bool DestroyWindow(WindowHandle window);
 bool IsWindow(WindowHandle window);
 
-// Why the last CreateAppWindow that failed did, in SDL's own words (no
+// Why the last CreateWindow that failed did, in SDL's own words (no
 // display to connect to, say) or the layer's. Unless the user names a video
 // driver (SDL_VIDEODRIVER), only drivers that show a real window are tried:
 // without a display the window fails with "no display to show the game on"
 // and SDL's reason, instead of opening where nobody can see it.
 std::string WindowFailureReason();
 
-// Calls the window's procedure at once and answers its result.
-LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam);
-
-// The default handling of a message:
-// - MsgClose destroys the window (the window manager's close, Alt+F4);
-// - MsgKeyDown with Alt: Enter switches between full screen and a window,
-//   F4 closes the window;
-// - MsgSetCursor puts up the class cursor;
-// - everything else: nothing, result 0.
-LResult DefaultWindowProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam);
+// What every window of the program does with its events, after the
+// program's own handling:
+// - Close destroys the window (the window manager's close, Alt+F4);
+// - KeyDown with Alt: Enter switches between full screen and a window,
+//   F4 queues a Close;
+// - everything else: nothing.
+void HandleWindowDefaults(const Event& event);
 
 // The desktop's size in pixels; 0 x 0 when there is no video system.
 struct DesktopSize {
@@ -111,8 +90,8 @@ bool IsFullscreen(WindowHandle window);
 bool SetFullscreen(WindowHandle window, bool fullscreen);
 
 // The end of the program's use of windows, at the end of main: destroys the
-// windows still open (as DestroyWindow does: MsgDestroy, their timers
-// stopped, renderers before their windows) and stops the timer thread. The
+// windows still open (as DestroyWindow does: their timers stopped,
+// renderers before their windows) and stops the timer thread. The
 // video system itself is left to the end of the process: closing it closes
 // the display connection, which unloads the system's GL driver, and what the
 // driver allocated for good then lies in a library no longer loaded, where a

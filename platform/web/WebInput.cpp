@@ -1,11 +1,10 @@
-// The page's mouse, touch and key events as the window's messages. Positions
+// The page's mouse, touch and key events as the window's events. Positions
 // are in the pixels of the picture the canvas shows, whatever size the page
 // scales it to. A touch is a left click where the finger goes down and up.
 
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -22,41 +21,39 @@ constexpr int PictureHeight = 480;
 WindowHandle listening = nullptr;
 double lastLeftPress = -1e9;
 
-LParam PicturePoint(double cssX, double cssY) {
+Point PicturePoint(double cssX, double cssY) {
     double width = 0.0, height = 0.0;
     emscripten_get_element_css_size(Canvas, &width, &height);
-    if (width <= 0.0 || height <= 0.0) return MakePointLParam(0, 0);
+    if (width <= 0.0 || height <= 0.0) return {0, 0};
     const auto x = static_cast<int>(std::floor(cssX * PictureWidth / width));
     const auto y = static_cast<int>(std::floor(cssY * PictureHeight / height));
-    return MakePointLParam(static_cast<std::uint32_t>(std::clamp(x, 0, PictureWidth - 1)),
-                           static_cast<std::uint32_t>(std::clamp(y, 0, PictureHeight - 1)));
+    return {std::clamp(x, 0, PictureWidth - 1), std::clamp(y, 0, PictureHeight - 1)};
 }
 
-void Queue(std::uint32_t message, LParam point, WParam wParam = 0) {
-    if (listening != nullptr) QueueMessage({listening, message, wParam, point});
+void Queue(EventKind kind, Point point) {
+    if (listening != nullptr) QueueEvent({.kind = kind, .window = listening, .point = point});
 }
 
 // A second left press soon after the first is a double click, when the
-// window's class asks for them.
-void LeftPress(LParam point, double now) {
-    const bool doubled = (listening->classStyle & ClassStyleDoubleClicks) != 0 &&
-                         now - lastLeftPress <= DoubleClickMs;
-    Queue(doubled ? MsgLeftButtonDoubleClick : MsgLeftButtonDown, point);
+// window asks for them.
+void LeftPress(Point point, double now) {
+    const bool doubled = listening->doubleClicks && now - lastLeftPress <= DoubleClickMs;
+    Queue(doubled ? EventKind::LeftDoubleClick : EventKind::LeftDown, point);
     lastLeftPress = doubled ? -1e9 : now;
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
     if (listening == nullptr) return EM_FALSE;
-    const LParam point = PicturePoint(event->targetX, event->targetY);
-    Queue(MsgMouseMove, point);
+    const Point point = PicturePoint(event->targetX, event->targetY);
+    Queue(EventKind::MouseMove, point);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 0) {
         LeftPress(point, event->timestamp);
     } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0) {
-        Queue(MsgLeftButtonUp, point);
+        Queue(EventKind::LeftUp, point);
     } else if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 2) {
-        Queue(MsgRightButtonDown, point);
+        Queue(EventKind::RightDown, point);
     } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 2) {
-        Queue(MsgRightButtonUp, point);
+        Queue(EventKind::RightUp, point);
     }
     return type == EMSCRIPTEN_EVENT_MOUSEMOVE ? EM_FALSE : EM_TRUE;
 }
@@ -66,36 +63,34 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (touch.isChanged == 0) continue;
-        const LParam point = PicturePoint(touch.targetX, touch.targetY);
-        Queue(MsgMouseMove, point);
+        const Point point = PicturePoint(touch.targetX, touch.targetY);
+        Queue(EventKind::MouseMove, point);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) LeftPress(point, event->timestamp);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND) Queue(MsgLeftButtonUp, point);
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND) Queue(EventKind::LeftUp, point);
         break;
     }
     // The browser would otherwise make mouse events of the same touch.
     return EM_TRUE;
 }
 
-WParam KeyCode(const EmscriptenKeyboardEvent& event) {
-    if (std::strcmp(event.key, "Enter") == 0) return KeyReturn;
-    if (std::strcmp(event.key, "Escape") == 0) return KeyEscape;
-    if (std::strcmp(event.key, "F4") == 0) return KeyF4;
-    if (std::strcmp(event.key, " ") == 0) return KeySpace;
-    if (std::strlen(event.key) == 1 && std::isalnum(static_cast<unsigned char>(event.key[0]))) {
-        return static_cast<WParam>(std::toupper(static_cast<unsigned char>(event.key[0])));
-    }
-    return KeyOther;
+Key KeyOf(const EmscriptenKeyboardEvent& event) {
+    if (std::strcmp(event.key, "Enter") == 0) return Key::Return;
+    if (std::strcmp(event.key, "Escape") == 0) return Key::Escape;
+    if (std::strcmp(event.key, "F4") == 0) return Key::F4;
+    if (std::strcmp(event.key, " ") == 0) return Key::Space;
+    return Key::Other;
 }
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void*) {
     if (listening == nullptr) return EM_FALSE;
-    LParam flags = 0;
-    if (event->altKey != 0) flags |= KeyFlagAlt;
-    if (event->repeat != 0) flags |= KeyFlagRepeat;
-    const WParam key = KeyCode(*event);
-    QueueMessage({listening, MsgKeyDown, key, flags});
+    const Key key = KeyOf(*event);
+    QueueEvent({.kind = EventKind::KeyDown,
+                .window = listening,
+                .key = key,
+                .alt = event->altKey != 0,
+                .repeat = event->repeat != 0});
     // Alt+Enter is the game's; everything else keeps the browser's meaning.
-    return key == KeyReturn && event->altKey != 0 ? EM_TRUE : EM_FALSE;
+    return key == Key::Return && event->altKey != 0 ? EM_TRUE : EM_FALSE;
 }
 
 void SetCallbacks(void* user) {

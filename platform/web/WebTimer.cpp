@@ -11,26 +11,27 @@
 namespace kelvaro {
 namespace {
 
-std::map<std::uintptr_t, long> intervals;  // timer id -> the page's interval
+std::map<int, long> intervals;  // timer id -> the page's interval
 
 void Tick(void* user) {
-    const auto id = reinterpret_cast<std::uintptr_t>(user);
+    const auto id = static_cast<int>(reinterpret_cast<std::intptr_t>(user));
     WindowHandle window = PageWindow();
-    if (window != nullptr && !MessageWaits(MsgTimer, id)) {
-        QueueMessage({window, MsgTimer, id, 0});
+    if (window != nullptr && !TimerTickWaits(id)) {
+        QueueEvent({.kind = EventKind::Timer, .window = window, .timerId = id});
     }
 }
 
 }  // namespace
 
-bool SetTimer(WindowHandle window, std::uintptr_t id, std::uint32_t periodMs) {
+bool StartTimer(WindowHandle window, int id, std::uint32_t periodMs) {
     if (!IsWindow(window)) return false;
-    KillTimer(window, id);
-    intervals[id] = emscripten_set_interval(&Tick, periodMs, reinterpret_cast<void*>(id));
+    StopTimer(window, id);
+    intervals[id] = emscripten_set_interval(
+        &Tick, periodMs, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
     return true;
 }
 
-bool KillTimer(WindowHandle window, std::uintptr_t id) {
+bool StopTimer(WindowHandle window, int id) {
     const auto found = intervals.find(id);
     if (!IsWindow(window) || found == intervals.end()) return false;
     emscripten_clear_interval(found->second);
@@ -38,7 +39,7 @@ bool KillTimer(WindowHandle window, std::uintptr_t id) {
     return true;
 }
 
-void KillAllTimers() {
+void StopAllTimers() {
     for (const auto& [id, interval] : intervals) emscripten_clear_interval(interval);
     intervals.clear();
 }

@@ -1,12 +1,11 @@
-// The window layer of the browser build: the page is the one window. Its
-// procedure gets the messages that the page's events and timers queue; the
-// page itself cannot be closed by the program, so destroying the window ends
-// the game and the page shows that it has ended.
+// The window layer of the browser build: the page is the one window, and
+// its events are the ones that the page's input and timers queue; the page
+// itself cannot be closed by the program, so destroying the window ends the
+// game and the page shows that it has ended.
 
 #include <emscripten/emscripten.h>
 
 #include <deque>
-#include <string>
 
 #include "PageLoop.h"
 #include "WebWindows.h"
@@ -17,15 +16,8 @@ namespace {
 
 constexpr std::size_t QueueLimit = 10000;
 
-struct RegisteredClass {
-    std::string name;
-    WindowProc windowProc = nullptr;
-    std::uint32_t style = 0;
-};
-
-RegisteredClass pageClass;
 WindowObject* pageWindow = nullptr;
-std::deque<Message> queue;
+std::deque<Event> queue;
 
 EM_JS(void, kelvaro_page_cursor, (int visible), {
     if (Module.kelvaroCanvas) Module.kelvaroCanvas.showCursor(visible != 0);
@@ -45,49 +37,31 @@ WindowHandle PageWindow() {
     return pageWindow;
 }
 
-bool QueueMessage(const Message& message) {
-    if (message.message == MsgMouseMove && !queue.empty() && queue.back().message == MsgMouseMove &&
-        queue.back().window == message.window) {
-        queue.back().lParam = message.lParam;
+bool QueueEvent(const Event& event) {
+    if (event.kind == EventKind::MouseMove && !queue.empty() &&
+        queue.back().kind == EventKind::MouseMove && queue.back().window == event.window) {
+        queue.back().point = event.point;
         return true;
     }
     if (queue.size() >= QueueLimit) return false;
-    queue.push_back(message);
+    queue.push_back(event);
     WakePageLoop();
     return true;
 }
 
-bool MessageWaits(std::uint32_t message, WParam wParam) {
-    for (const Message& waiting : queue) {
-        if (waiting.message == message && waiting.wParam == wParam) return true;
+bool TimerTickWaits(int timerId) {
+    for (const Event& waiting : queue) {
+        if (waiting.kind == EventKind::Timer && waiting.timerId == timerId) return true;
     }
     return false;
 }
 
-void PurgeMessages(WindowHandle window) {
-    std::erase_if(queue, [window](const Message& m) { return m.window == window; });
-}
+// The page's window has no name of its own to give: the page names the game.
+void NameProgramForWindowSystem(const char*) {}
 
-bool RegisterWindowClass(const WindowClass& windowClass) {
-    if (windowClass.className == nullptr || windowClass.windowProc == nullptr ||
-        !pageClass.name.empty()) {
-        return false;
-    }
-    pageClass = {windowClass.className, windowClass.windowProc, windowClass.style};
-    return true;
-}
-
-WindowHandle CreateAppWindow(const char* className, const char*, std::uint32_t, std::int32_t,
-                             std::int32_t, std::int32_t, std::int32_t) {
-    if (className == nullptr || pageClass.name != className || pageWindow != nullptr) {
-        return nullptr;
-    }
-    pageWindow = new WindowObject{pageClass.windowProc, pageClass.style};
-    if (SendMessage(pageWindow, MsgCreate, 0, 0) == -1) {
-        delete pageWindow;
-        pageWindow = nullptr;
-        return nullptr;
-    }
+WindowHandle CreateWindow(const WindowOptions& options) {
+    if (pageWindow != nullptr) return nullptr;
+    pageWindow = new WindowObject{options.doubleClicks};
     return pageWindow;
 }
 
@@ -101,17 +75,17 @@ bool SetFocus(WindowHandle window) {
     if (window == nullptr || window != pageWindow) return false;
     if (!window->active) {
         window->active = true;
-        SendMessage(window, MsgActivate, ActivateActive, 0);
+        QueueEvent(Event{.kind = EventKind::Activate, .window = window, .active = true});
     }
     return true;
 }
 
 bool DestroyWindow(WindowHandle window) {
     if (window == nullptr || window != pageWindow) return false;
-    SendMessage(window, MsgDestroy, 0, 0);
     StopListening();
-    KillAllTimers();
-    PurgeMessages(window);
+    StopAllTimers();
+    std::erase_if(queue, [window](const Event& event) { return event.window == window; });
+    QueueEvent(Event{.kind = EventKind::Destroyed, .window = window});
     pageWindow = nullptr;
     delete window;
     return true;
@@ -121,31 +95,16 @@ bool IsWindow(WindowHandle window) {
     return window != nullptr && window == pageWindow;
 }
 
-LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-    if (!IsWindow(window)) return 0;
-    return window->windowProc(window, message, wParam, lParam);
-}
-
-LResult DefaultWindowProc(WindowHandle window, std::uint32_t message, WParam wParam,
-                          LParam lParam) {
-    switch (message) {
-        case MsgClose:
-            DestroyWindow(window);
-            break;
-        case MsgKeyDown:
-            if ((lParam & KeyFlagAlt) != 0 && wParam == KeyReturn) {
-                SetFullscreen(window, !IsFullscreen(window));
-            } else if ((lParam & KeyFlagAlt) != 0 && wParam == KeyF4) {
-                DestroyWindow(window);
-            }
-            break;
-        case MsgSetCursor:
-            kelvaro_page_cursor(1);
-            break;
-        default:
-            break;
+void HandleWindowDefaults(const Event& event) {
+    const WindowHandle window = event.window;
+    if (!IsWindow(window)) return;
+    if (event.kind == EventKind::Close) {
+        DestroyWindow(window);
+    } else if (event.kind == EventKind::KeyDown && event.alt && event.key == Key::Return) {
+        SetFullscreen(window, !IsFullscreen(window));
+    } else if (event.kind == EventKind::KeyDown && event.alt && event.key == Key::F4) {
+        DestroyWindow(window);
     }
-    return 0;
 }
 
 DesktopSize GetDesktopSize() {
@@ -173,32 +132,27 @@ void ShutdownVideo() {
     queue.clear();
 }
 
-bool PeekMessage(Message& out, std::uint32_t flags) {
+bool PollEvent(Event& out) {
     if (queue.empty()) return false;
     out = queue.front();
-    if (flags == PeekRemove) queue.pop_front();
+    queue.pop_front();
     return true;
 }
 
-// The page never blocks: the game is stepped only when a message waits or a
-// frame is due, so GetMessage is only asked when PeekMessage found one.
-int GetMessage(Message& out) {
-    if (!PeekMessage(out, PeekRemove)) out = Message{};
-    return out.message == MsgQuit ? 0 : 1;
+bool EventWaiting() {
+    return !queue.empty();
 }
 
-LResult DispatchMessage(const Message& message) {
-    return SendMessage(message.window, message.message, message.wParam, message.lParam);
+// The page never blocks: the game is stepped only when an event waits or a
+// frame is due.
+void WaitForEvent() {}
+
+bool PushEvent(const Event& event) {
+    return IsWindow(event.window) && QueueEvent(event);
 }
 
-void WaitMessage() {}
-
-bool PostMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-    return IsWindow(window) && QueueMessage({window, message, wParam, lParam});
-}
-
-void PostQuitMessage(int exitCode) {
-    queue.push_back({nullptr, MsgQuit, static_cast<WParam>(exitCode), 0});
+void PushQuit(int exitCode) {
+    queue.push_back(Event{.kind = EventKind::Quit, .exitCode = exitCode});
     WakePageLoop();
 }
 

@@ -10,7 +10,7 @@
 #include "app/MainWindow.h"
 #include "game/Random.h"
 #include "gfx/testing/FixtureAssets.h"
-#include "platform/video/Messages.h"
+#include "platform/video/Events.h"
 
 namespace kelvaro::test {
 
@@ -126,9 +126,11 @@ void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int co
 
 std::optional<int> TakeQuitCode() {
     std::optional<int> code;
-    Message message;
-    while (PeekMessage(message, PeekRemove)) {
-        if (message.message == MsgQuit) code = static_cast<int>(message.wParam);
+    Event event;
+    while (PollEvent(event)) {
+        if (event.kind == EventKind::Quit) code = event.exitCode;
+        // The window's end asks to quit, as the main loop would hear it.
+        if (event.kind == EventKind::Destroyed) HandleMainWindowEvent(event);
     }
     return code;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "platform/video/Messages.h"
+#include "platform/video/Events.h"
 #include "tests/game/Invariants.h"
 
 namespace kelvaro::test {
@@ -140,7 +140,7 @@ TEST_P(CancelDialogTest, LeavesTheRunningGameUntouched) {
     ClickControl(c.mode == GameMode::TwoPlayers ? ControlAgainstComputer : ControlTwoPlayers);
     ClickControl(ControlComputerFirst);
     if (c.byEscape) {
-        app->OnKeyDown(KeyEscape);
+        app->OnKeyDown(Key::Escape);
     } else {
         app->OnRightButtonDown();
     }

@@ -6,7 +6,7 @@
 #include "AppTestSupport.h"
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
-#include "platform/video/Messages.h"
+#include "platform/video/Events.h"
 
 namespace kelvaro::test {
 namespace {
@@ -226,102 +226,101 @@ class WindowRoutingTest : public AppTest {
         AppTest::SetUp();
         theApp = app.get();
     }
-    LResult Send(std::uint32_t message, WParam wParam = 0, LParam lParam = 0) {
-        return SendMessage(window, message, wParam, lParam);
+    Event Of(EventKind kind, Point point = {}) const {
+        return Event{.kind = kind, .window = window, .point = point};
     }
-    LResult SendAtSquare(std::uint32_t message, int row, int col) {
+    Event AtSquare(EventKind kind, int row, int col) const {
         const ScreenPoint point = SquarePoint(row, col);
-        return Send(message, 0,
-                    MakePointLParam(static_cast<std::uint32_t>(point.x),
-                                    static_cast<std::uint32_t>(point.y)));
+        return Of(kind, {point.x, point.y});
+    }
+    Event Tick(int timerId) const {
+        return Event{.kind = EventKind::Timer, .window = window, .timerId = timerId};
+    }
+    Event KeyPress(Key key) const {
+        return Event{.kind = EventKind::KeyDown, .window = window, .key = key};
+    }
+    Event Activation(bool active) const {
+        return Event{.kind = EventKind::Activate, .window = window, .active = active};
     }
 };
 
-TEST_F(WindowRoutingTest, MouseMessagesAndTicksReachTheHandlers) {
+TEST_F(WindowRoutingTest, MouseEventsAndTicksReachTheHandlers) {
     const Square square = FaceDownOfSide(app->game, +1);
-    SendAtSquare(MsgMouseMove, square.row, square.col);
+    HandleMainWindowEvent(AtSquare(EventKind::MouseMove, square.row, square.col));
     EXPECT_EQ(ui().hoverSquare, (BoardSquare{square.row, square.col}));
-    SendAtSquare(MsgLeftButtonDown, square.row, square.col);
+    HandleMainWindowEvent(AtSquare(EventKind::LeftDown, square.row, square.col));
     EXPECT_EQ(app->history.Count(), 1) << "a press does nothing of the game's own";
-    SendAtSquare(MsgLeftButtonUp, 0, 0);
+    HandleMainWindowEvent(AtSquare(EventKind::LeftUp, 0, 0));
     EXPECT_EQ(app->history.Count(), 2) << "the release acts on the hovered square";
     EXPECT_FALSE(app->game.IsFaceDown(square.row, square.col));
-    Send(MsgTimer, ReplyTimerId);
-    Send(MsgTimer, 99);
+    HandleMainWindowEvent(Tick(ReplyTimerId));
+    HandleMainWindowEvent(Tick(99));
     EXPECT_EQ(app->history.Count(), 3) << "ticks of any timer count";
 
     const Square next = FaceDownOfSide(app->game, -1);
-    SendAtSquare(MsgMouseMove, next.row, next.col);
-    SendAtSquare(MsgLeftButtonDoubleClick, next.row, next.col);
+    HandleMainWindowEvent(AtSquare(EventKind::MouseMove, next.row, next.col));
+    HandleMainWindowEvent(AtSquare(EventKind::LeftDoubleClick, next.row, next.col));
     EXPECT_EQ(app->history.Count(), 4);
 
     app->PressControl(ControlNewGame);
-    Send(MsgRightButtonDown);
+    HandleMainWindowEvent(Of(EventKind::RightDown));
     EXPECT_FALSE(ui().dialogOpen);
     app->PressControl(ControlNewGame);
-    Send(MsgKeyDown, KeySpace);
+    HandleMainWindowEvent(KeyPress(Key::Space));
     EXPECT_TRUE(ui().dialogOpen) << "other keys do nothing";
-    Send(MsgKeyDown, KeyEscape);
+    HandleMainWindowEvent(KeyPress(Key::Escape));
     EXPECT_FALSE(ui().dialogOpen);
     EXPECT_EQ(app->history.Count(), 4);
 
     // A side button is pushed in while the left button is held on it.
     const ScreenPoint button = ControlPoint(ControlScenery);
-    const LParam at =
-        MakePointLParam(static_cast<std::uint32_t>(button.x), static_cast<std::uint32_t>(button.y));
-    Send(MsgMouseMove, 0, at);
-    Send(MsgLeftButtonDown, 0, at);
+    const Point at{button.x, button.y};
+    HandleMainWindowEvent(Of(EventKind::MouseMove, at));
+    HandleMainWindowEvent(Of(EventKind::LeftDown, at));
     EXPECT_EQ(ui().pressedControl, ControlScenery);
-    Send(MsgLeftButtonUp, 0, at);
+    HandleMainWindowEvent(Of(EventKind::LeftUp, at));
     EXPECT_FALSE(ui().pressedControl);
 }
 
-TEST_F(WindowRoutingTest, CursorAndActivationAreAnsweredWithoutTheDefault) {
-    EXPECT_EQ(Send(MsgSetCursor), 1);
-    EXPECT_EQ(Send(MsgActivate, ActivateInactive), 0);
+TEST_F(WindowRoutingTest, ActivationSetsWhetherFramesAreDrawn) {
+    HandleMainWindowEvent(Activation(false));
     EXPECT_EQ(appActive, 0);
-    EXPECT_EQ(Send(MsgActivate, ActivateActive), 0);
+    HandleMainWindowEvent(Activation(true));
     EXPECT_EQ(appActive, 1);
 }
 
-TEST_F(WindowRoutingTest, BeforeTheAppIsSetMessagesGetTheDefaultOnly) {
+TEST_F(WindowRoutingTest, BeforeTheAppIsSetEventsGetTheDefaultOnly) {
     theApp = nullptr;
     const int effects = app->effectsPlayed;
-    SendAtSquare(MsgMouseMove, 1, 1);
-    SendAtSquare(MsgLeftButtonUp, 1, 1);
+    HandleMainWindowEvent(AtSquare(EventKind::MouseMove, 1, 1));
+    HandleMainWindowEvent(AtSquare(EventKind::LeftUp, 1, 1));
     EXPECT_FALSE(ui().hoverSquare);
     EXPECT_EQ(app->history.Count(), 1);
     EXPECT_EQ(app->effectsPlayed, effects);
 }
 
-TEST_F(WindowRoutingTest, TheLoopHandlesWaitingMessagesThenEndsWithTheQuitCode) {
+TEST_F(WindowRoutingTest, TheLoopHandlesWaitingEventsThenEndsWithTheQuitCode) {
     TakeQuitCode();
     appActive = 1;
-    const ScreenPoint point = SquarePoint(2, 3);
-    PostMessage(
-        window, MsgMouseMove, 0,
-        MakePointLParam(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y)));
-    PostQuitMessage(7);
+    PushEvent(AtSquare(EventKind::MouseMove, 2, 3));
+    PushQuit(7);
     EXPECT_EQ(RunMainLoop(), 7);
     EXPECT_EQ(ui().hoverSquare, (BoardSquare{2, 3}));
     appActive = 0;
 }
 
-TEST_F(WindowRoutingTest, OneLoopStepHandlesTheWaitingMessagesThenDrawsWhileActive) {
+TEST_F(WindowRoutingTest, OneLoopStepHandlesTheWaitingEventsThenDrawsWhileActive) {
     TakeQuitCode();
     const Square square = FaceDownOfSide(app->game, +1);
-    const ScreenPoint point = SquarePoint(square.row, square.col);
-    const LParam at =
-        MakePointLParam(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y));
     const std::size_t index = static_cast<std::size_t>(square.row * Cols + square.col);
 
     appActive = 0;
-    PostMessage(window, MsgMouseMove, 0, at);
-    PostMessage(window, MsgLeftButtonUp, 0, at);
+    PushEvent(AtSquare(EventKind::MouseMove, square.row, square.col));
+    PushEvent(AtSquare(EventKind::LeftUp, square.row, square.col));
     LoopStep step = RunLoopStep();
     EXPECT_FALSE(step.quit);
     EXPECT_FALSE(step.frameDrawn) << "an inactive window draws nothing";
-    EXPECT_EQ(app->history.Count(), 2) << "both messages were handled";
+    EXPECT_EQ(app->history.Count(), 2) << "both events were handled";
     EXPECT_EQ(shown().cells[index], BoardViewFaceDown) << "no frame has shown the flip yet";
 
     appActive = 1;
@@ -330,7 +329,7 @@ TEST_F(WindowRoutingTest, OneLoopStepHandlesTheWaitingMessagesThenDrawsWhileActi
     EXPECT_TRUE(step.frameDrawn);
     EXPECT_EQ(shown().cells[index], KindOf(app->game.board[square.row][square.col]));
 
-    PostQuitMessage(5);
+    PushQuit(5);
     step = RunLoopStep();
     EXPECT_TRUE(step.quit);
     EXPECT_EQ(step.exitCode, 5);

@@ -66,7 +66,8 @@ TEST_P(DisplayDeviceFailureTest, FailedStepIsReportedWithSdlsReasonAndEndsTheWin
                             " (" + SimulatedVideoError + ")");
     EXPECT_EQ(box.icon, MessageBoxIcon::Error);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_EQ(test::RecordedOf(MsgDestroy).size(), 1u);
+    test::HandleAll();
+    EXPECT_EQ(test::RecordedOf(EventKind::Destroyed).size(), 1u);
     EXPECT_EQ(device.GetScreen(), nullptr);
     EXPECT_EQ(device.GetBackBuffer(), nullptr);
     EXPECT_NE(device.Present(), PlatformOk);

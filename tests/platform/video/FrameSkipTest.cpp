@@ -48,7 +48,7 @@ class FrameSkipTest : public ::testing::Test {
         ASSERT_NE(window, nullptr);
         device = std::make_unique<DisplayDevice>(window, 640, 480);
         ASSERT_NE(device->GetBackBuffer(), nullptr);
-        test::DispatchAll();  // the events of making the window are not the case's
+        test::HandleAll();  // the events of making the window are not the case's
         ScreenResetFrameCounts();
     }
     void TearDown() override {
@@ -110,7 +110,7 @@ std::function<void(FrameSkipTest&)> AfterCornerPixel(ColorRef color) {
 std::function<void(FrameSkipTest&)> AfterEvent(Uint32 type, Uint8 windowEvent = 0) {
     return [type, windowEvent](FrameSkipTest&) {
         PushEvent(type, windowEvent);
-        test::DispatchAll();
+        test::HandleAll();
     };
 }
 
@@ -144,8 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"AltEnterLeavesFullScreen",
                  [](FrameSkipTest& test) {
                      // What Alt+Enter on the keyboard becomes.
-                     SendMessage(test.window, MsgKeyDown, KeyReturn, KeyFlagAlt);
-                     test::DispatchAll();
+                     HandleWindowDefaults(Event{.kind = EventKind::KeyDown,
+                                                .window = test.window,
+                                                .key = Key::Return,
+                                                .alt = true});
+                     test::HandleAll();
                      ASSERT_FALSE(IsFullscreen(test.window));
                  },
                  Presented, Skipped},

@@ -72,7 +72,7 @@ class SharpScalingTest : public ::testing::TestWithParam<ScaleCase> {
         SDL_SetWindowSize(native, GetParam().outputWidth, GetParam().outputHeight);
         device = std::make_unique<DisplayDevice>(window, PictureWidth, PictureHeight);
         ASSERT_NE(device->GetBackBuffer(), nullptr);
-        test::DispatchAll();
+        test::HandleAll();
     }
     void TearDown() override {
         device.reset();

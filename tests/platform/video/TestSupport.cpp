@@ -12,30 +12,6 @@
 namespace kelvaro::test {
 namespace {
 
-LResult createAnswer = 0;
-
-LResult RecordingProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-    Recorded().push_back(RecordedMessage{window, message, wParam, lParam});
-    if (message == MsgCreate) return createAnswer;
-    return DefaultWindowProc(window, message, wParam, lParam);
-}
-
-const char* ClassName(bool doubleClicks) {
-    static bool registered = false;
-    if (!registered) {
-        WindowClass windowClass;
-        windowClass.windowProc = RecordingProc;
-        windowClass.style = ClassStyleDoubleClicks;
-        windowClass.className = "KelvaroTest";
-        RegisterWindowClass(windowClass);
-        windowClass.style = 0;
-        windowClass.className = "KelvaroTestSingleClicks";
-        RegisterWindowClass(windowClass);
-        registered = true;
-    }
-    return doubleClicks ? "KelvaroTest" : "KelvaroTestSingleClicks";
-}
-
 // The locked surface's row `y`.
 const Pixel565* Row(const LockedSurface& locked, int y) {
     return reinterpret_cast<const Pixel565*>(static_cast<const std::uint8_t*>(locked.bits) +
@@ -61,47 +37,59 @@ void TempFolder::Enter() {
     std::filesystem::current_path(path_);
 }
 
-std::vector<RecordedMessage>& Recorded() {
-    static std::vector<RecordedMessage> recorded;
+std::vector<Event>& Recorded() {
+    static std::vector<Event> recorded;
     return recorded;
 }
 
-std::vector<RecordedMessage> RecordedOf(std::uint32_t message) {
-    std::vector<RecordedMessage> matching;
-    for (const RecordedMessage& m : Recorded()) {
-        if (m.message == message) matching.push_back(m);
+std::vector<Event> RecordedOf(EventKind kind) {
+    std::vector<Event> matching;
+    for (const Event& event : Recorded()) {
+        if (event.kind == kind) matching.push_back(event);
     }
     return matching;
 }
 
-void SetCreateAnswer(LResult answer) {
-    createAnswer = answer;
-}
-
 WindowHandle CreateTestWindow(bool doubleClicks) {
     const DesktopSize desktop = GetDesktopSize();
-    return CreateAppWindow(ClassName(doubleClicks), "Kelvaro test",
-                           WindowStylePopup | WindowStyleFullscreen, 0, 0, desktop.width,
-                           desktop.height);
+    WindowOptions options;
+    options.title = "Kelvaro test";
+    options.width = desktop.width;
+    options.height = desktop.height;
+    options.borderless = true;
+    options.fullscreen = true;
+    options.doubleClicks = doubleClicks;
+    return CreateWindow(options);
 }
 
-std::vector<Message> DispatchAll() {
-    std::vector<Message> taken;
-    Message message;
-    while (PeekMessage(message, PeekRemove)) {
-        taken.push_back(message);
-        DispatchMessage(message);
+std::vector<Event> HandleAll() {
+    std::vector<Event> taken;
+    Event event;
+    while (PollEvent(event)) {
+        taken.push_back(event);
+        Recorded().push_back(event);
+        HandleWindowDefaults(event);
     }
     return taken;
 }
 
+std::optional<Event> WaitForTick() {
+    Event event;
+    for (int i = 0; i < 100; ++i) {
+        WaitForEvent();
+        while (PollEvent(event)) {
+            if (event.kind == EventKind::Timer) return event;
+        }
+    }
+    return std::nullopt;
+}
+
 void ResetPlatform() {
-    Message message;
-    while (PeekMessage(message, PeekRemove)) {
+    Event event;
+    while (PollEvent(event)) {
     }
     Recorded().clear();
     ScreenClearFailures();
-    SetCreateAnswer(0);
 }
 
 Pixel565 PixelAt(const SurfacePtr& surface, int x, int y) {

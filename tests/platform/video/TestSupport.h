@@ -1,16 +1,17 @@
 #pragma once
 
 // Shared pieces of the graphics and window tests: a temporary working
-// folder, a window whose procedure records every message, and reading
-// pixels back from a surface.
+// folder, test windows whose events are recorded as they are handled, and
+// reading pixels back from a surface.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/video/Messages.h"
+#include "platform/video/Events.h"
 #include "platform/video/Screen.h"
 
 namespace kelvaro::test {
@@ -40,27 +41,22 @@ class TempFolder {
     std::string previous_;
 };
 
-struct RecordedMessage {
-    WindowHandle window = nullptr;
-    std::uint32_t message = MsgNull;
-    WParam wParam = 0;
-    LParam lParam = 0;
-};
+// Every event HandleAll took, oldest first.
+std::vector<Event>& Recorded();
+// Events of one kind among them.
+std::vector<Event> RecordedOf(EventKind kind);
 
-// Every message the test windows' procedure received, oldest first.
-std::vector<RecordedMessage>& Recorded();
-// Messages of one kind among them.
-std::vector<RecordedMessage> RecordedOf(std::uint32_t message);
-// What the procedure answers MsgCreate with (0 accepts the window).
-void SetCreateAnswer(LResult answer);
-
-// A hidden full-screen window of the recording class; with doubleClicks
-// false, of a class without ClassStyleDoubleClicks.
+// A hidden borderless full-screen window of the desktop's size, with or
+// without double clicks.
 WindowHandle CreateTestWindow(bool doubleClicks = true);
 
-// Takes every queued message and dispatches it; returns them.
-std::vector<Message> DispatchAll();
-// Drops every queued message and the recording, ends leftover test failures.
+// Takes every queued event, records it and gives it the window's default
+// handling; returns them.
+std::vector<Event> HandleAll();
+// Waits for the next timer tick, taking the events before it; none when
+// no tick came within a hundred waits.
+std::optional<Event> WaitForTick();
+// Drops every queued event and the recording, ends leftover test failures.
 void ResetPlatform();
 
 // The id of the newest window SDL knows: the test window just made.

@@ -1,6 +1,6 @@
 // The start and end of the window layer. Before the video system starts, the
-// first registered window class names the program to the window system,
-// unless the user has named it. At the end, ShutdownVideo destroys the windows
+// first name given names the program to the window system, unless the user
+// has named it. At the end, ShutdownVideo destroys the windows
 // left open and stops the timer thread; windows and timers made afterwards
 // still work.
 
@@ -28,39 +28,31 @@ TEST_F(VideoShutdownTest, DestroysOpenWindowsAndStopsTheTimers) {
     ASSERT_NE(window, nullptr);
     DisplayDevice device(window, 640, 480);  // a renderer on the window, to go first
     ASSERT_NE(device.GetScreen(), nullptr);
-    ASSERT_TRUE(SetTimer(window, 1, 10));
+    ASSERT_TRUE(StartTimer(window, 1, 10));
 
     ShutdownVideo();
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_EQ(test::RecordedOf(MsgDestroy).size(), 1u);
+    test::HandleAll();
+    EXPECT_EQ(test::RecordedOf(EventKind::Destroyed).size(), 1u);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u);
     EXPECT_EQ(device.Present(), PlatformError::NoScreen);
 
     // A window made afterwards gets its timer ticks again.
     const WindowHandle again = test::CreateTestWindow();
     ASSERT_NE(again, nullptr);
-    ASSERT_TRUE(SetTimer(again, 1, 10));
-    Message message;
-    do {
-        ASSERT_EQ(GetMessage(message), 1);
-    } while (message.message != MsgTimer);
-    EXPECT_EQ(message.window, again);
+    ASSERT_TRUE(StartTimer(again, 1, 10));
+    const std::optional<Event> tick = test::WaitForTick();
+    ASSERT_TRUE(tick.has_value());
+    EXPECT_EQ(tick->window, again);
     DestroyWindow(again);
 }
 
-LResult DefaultOnlyProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-    return DefaultWindowProc(window, message, wParam, lParam);
-}
-
-// Registers a class of a name not taken before (names stay taken for the
-// whole test program) and answers the name.
-std::string RegisterClassNamed(const std::string& stem) {
+// Gives the program a name not given before in this test program and
+// answers it.
+std::string NameProgram(const std::string& stem) {
     static int serial = 0;
     const std::string name = stem + std::to_string(++serial);
-    WindowClass windowClass;
-    windowClass.windowProc = DefaultOnlyProc;
-    windowClass.className = name.c_str();
-    EXPECT_TRUE(RegisterWindowClass(windowClass)) << name;
+    NameProgramForWindowSystem(name.c_str());
     return name;
 }
 
@@ -84,11 +76,11 @@ class WindowSystemClassTest : public ::testing::Test {
     }
 };
 
-TEST_F(WindowSystemClassTest, FirstClassRegisteredNamesTheProgram) {
+TEST_F(WindowSystemClassTest, FirstNameGivenNamesTheProgram) {
     NeedVideoNotStarted();
     if (IsSkipped()) return;
-    const std::string first = RegisterClassNamed("KelvaroFirst");
-    RegisterClassNamed("KelvaroSecond");
+    const std::string first = NameProgram("KelvaroFirst");
+    NameProgram("KelvaroSecond");
     EXPECT_EQ(WindowSystemClass(), first);
 }
 
@@ -96,13 +88,13 @@ TEST_F(WindowSystemClassTest, TheUsersNameStays) {
     NeedVideoNotStarted();
     if (IsSkipped()) return;
     setenv("SDL_VIDEO_X11_WMCLASS", "ChosenByTheUser", 1);
-    RegisterClassNamed("KelvaroOverridden");
+    NameProgram("KelvaroOverridden");
     EXPECT_EQ(WindowSystemClass(), "ChosenByTheUser");
 }
 
 TEST_F(WindowSystemClassTest, TooLateOnceTheVideoSystemRuns) {
     ASSERT_GT(GetDesktopSize().width, 0);  // starts the video system
-    RegisterClassNamed("KelvaroLate");
+    NameProgram("KelvaroLate");
     EXPECT_EQ(WindowSystemClass(), "(unset)");  // it would not be read any more
 }
 

@@ -1,7 +1,6 @@
-// The window and message layer: platform events become the messages the
-// window procedure routes, timers tick on the window's thread, quitting and
-// closing end the loop. Events are injected as SDL events, the way the
-// platform delivers them.
+// The window and event layer: platform events become the program's events,
+// timers tick on the window's thread, quitting and closing end the loop.
+// Events are injected as SDL events, the way the platform delivers them.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@
 namespace kelvaro {
 namespace {
 
-class MessagesTest : public ::testing::Test {
+class EventsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::ResetPlatform();
@@ -80,11 +79,11 @@ class MessagesTest : public ::testing::Test {
         SDL_PushEvent(&event);
     }
 
-    // The queued messages other than set-cursor ones, taken off the queue.
-    std::vector<Message> Take() {
-        std::vector<Message> taken;
-        Message message;
-        while (PeekMessage(message, PeekRemove)) taken.push_back(message);
+    // The queued events, taken off the queue.
+    std::vector<Event> Take() {
+        std::vector<Event> taken;
+        Event event;
+        while (PollEvent(event)) taken.push_back(event);
         return taken;
     }
 
@@ -93,81 +92,67 @@ class MessagesTest : public ::testing::Test {
     int windowHeight = 0;
 };
 
-TEST_F(MessagesTest, CreateAndShowReachTheProcedureAtOnce) {
-    ASSERT_EQ(test::RecordedOf(MsgCreate).size(), 1u);
-    EXPECT_EQ(test::RecordedOf(MsgCreate)[0].window, window);
+TEST_F(EventsTest, ShowingTheWindowActivatesItOnce) {
     ASSERT_TRUE(ShowWindow(window));
-    const auto activations = test::RecordedOf(MsgActivate);
+    test::HandleAll();
+    const auto activations = test::RecordedOf(EventKind::Activate);
     ASSERT_EQ(activations.size(), 1u);
-    EXPECT_EQ(activations[0].wParam, ActivateActive);
+    EXPECT_EQ(activations[0].window, window);
+    EXPECT_TRUE(activations[0].active);
     SetFocus(window);  // already active: no second activation
-    EXPECT_EQ(test::RecordedOf(MsgActivate).size(), 1u);
+    test::HandleAll();
+    EXPECT_EQ(test::RecordedOf(EventKind::Activate).size(), 1u);
 }
 
-TEST_F(MessagesTest, ProcedureCanRefuseTheWindow) {
-    test::SetCreateAnswer(-1);
-    EXPECT_EQ(test::CreateTestWindow(), nullptr);
-    EXPECT_EQ(test::RecordedOf(MsgDestroy).size(), 1u);
+TEST_F(EventsTest, TimerTicksArriveAsTimerEvents) {
+    ASSERT_TRUE(StartTimer(window, 1, 10));
+    const std::optional<Event> tick = test::WaitForTick();
+    ASSERT_TRUE(tick.has_value());
+    EXPECT_EQ(tick->window, window);
+    EXPECT_EQ(tick->timerId, 1);
+    EXPECT_TRUE(StopTimer(window, 1));
+    EXPECT_FALSE(StopTimer(window, 1));
 }
 
-TEST_F(MessagesTest, TimerTicksArriveAsTimerMessages) {
-    ASSERT_TRUE(SetTimer(window, 1, 10));
-    Message message;
-    bool ticked = false;
-    for (int i = 0; i < 100 && !ticked; ++i) {
-        ASSERT_EQ(GetMessage(message), 1);
-        ticked = message.message == MsgTimer;
-    }
-    ASSERT_TRUE(ticked);
-    EXPECT_EQ(message.window, window);
-    EXPECT_EQ(message.wParam, 1u);
-    DispatchMessage(message);
-    EXPECT_EQ(test::RecordedOf(MsgTimer).size(), 1u);
-    EXPECT_TRUE(KillTimer(window, 1));
-    EXPECT_FALSE(KillTimer(window, 1));
-}
-
-TEST_F(MessagesTest, TicksDueWhileBusyComeAsOne) {
-    ASSERT_TRUE(SetTimer(window, 7, 20));
+TEST_F(EventsTest, TicksDueWhileBusyComeAsOne) {
+    ASSERT_TRUE(StartTimer(window, 7, 20));
     SDL_Delay(300);  // fifteen periods without looking at the queue
     int ticks = 0;
-    for (const Message& m : Take()) ticks += m.message == MsgTimer ? 1 : 0;
+    for (const Event& e : Take()) ticks += e.kind == EventKind::Timer ? 1 : 0;
     EXPECT_GE(ticks, 1);
     EXPECT_LE(ticks, 2);
-    KillTimer(window, 7);
+    StopTimer(window, 7);
 }
 
-TEST_F(MessagesTest, StoppedTimerDeliversNothingMore) {
-    ASSERT_TRUE(SetTimer(window, 3, 5));
+TEST_F(EventsTest, StoppedTimerDeliversNothingMore) {
+    ASSERT_TRUE(StartTimer(window, 3, 5));
     SDL_Delay(50);
-    KillTimer(window, 3);
-    for (const Message& m : Take()) EXPECT_NE(m.message, MsgTimer);
+    StopTimer(window, 3);
+    for (const Event& e : Take()) EXPECT_NE(e.kind, EventKind::Timer);
 }
 
-TEST_F(MessagesTest, MouseMovesComeWithSetCursorAndMerge) {
+TEST_F(EventsTest, MouseMovesMerge) {
     PushMotion(10, 20);
     PushMotion(11, 21);
     PushMotion(12, 22);
     const auto taken = Take();
-    ASSERT_EQ(taken.size(), 2u);
-    EXPECT_EQ(taken[0].message, MsgSetCursor);
-    EXPECT_EQ(taken[1].message, MsgMouseMove);
-    EXPECT_EQ(PointX(taken[1].lParam), 12u);
-    EXPECT_EQ(PointY(taken[1].lParam), 22u);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].kind, EventKind::MouseMove);
+    EXPECT_EQ(taken[0].point, (Point{12, 22}));
 }
 
-TEST_F(MessagesTest, MousePositionsAreInPicturePixelsOnceTheScreenIsTaken) {
+TEST_F(EventsTest, MousePositionsAreInPicturePixelsOnceTheScreenIsTaken) {
     DisplayDevice device(window, 640, 480);
     ASSERT_NE(device.GetBackBuffer(), nullptr);
     PushMotion(windowWidth / 2, windowHeight / 2);
     auto taken = Take();
     ASSERT_FALSE(taken.empty());
-    EXPECT_EQ(taken.back().lParam, MakePointLParam(320, 240));
+    EXPECT_EQ(taken.back().point, (Point{320, 240}));
     // Beyond the window the position stays on the picture's edge.
     PushMotion(-50, windowHeight * 3);
     taken = Take();
     ASSERT_FALSE(taken.empty());
-    EXPECT_EQ(taken.back().lParam, MakePointLParam(0, 479));
+    EXPECT_EQ(taken.back().point, (Point{0, 479}));
 }
 
 struct ButtonCase {
@@ -175,99 +160,102 @@ struct ButtonCase {
     Uint8 button;
     bool down;
     Uint8 clicks;
-    bool doubleClickClass;
-    std::uint32_t expected;
+    bool doubleClickWindow;
+    EventKind expected;
 };
 
-class ButtonTest : public MessagesTest, public ::testing::WithParamInterface<ButtonCase> {};
+class ButtonTest : public EventsTest, public ::testing::WithParamInterface<ButtonCase> {};
 
-TEST_P(ButtonTest, ButtonsMapToMessages) {
+TEST_P(ButtonTest, ButtonsMapToEvents) {
     const ButtonCase& c = GetParam();
-    if (!c.doubleClickClass) {
+    if (!c.doubleClickWindow) {
         DestroyWindow(window);
         window = test::CreateTestWindow(false);
         ASSERT_NE(window, nullptr);
+        Take();  // the end of the first window
     }
     PushButton(c.button, c.down, c.clicks, 30, 40);
     const auto taken = Take();
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].window, window);
-    EXPECT_EQ(taken[0].message, c.expected);
-    EXPECT_EQ(taken[0].lParam, MakePointLParam(30, 40));
+    EXPECT_EQ(taken[0].kind, c.expected);
+    EXPECT_EQ(taken[0].point, (Point{30, 40}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ButtonTest,
     ::testing::Values(
-        ButtonCase{"LeftDown", SDL_BUTTON_LEFT, true, 1, true, MsgLeftButtonDown},
-        ButtonCase{"LeftUp", SDL_BUTTON_LEFT, false, 1, true, MsgLeftButtonUp},
-        ButtonCase{"SecondPressIsDouble", SDL_BUTTON_LEFT, true, 2, true, MsgLeftButtonDoubleClick},
-        ButtonCase{"ThirdPressIsPlain", SDL_BUTTON_LEFT, true, 3, true, MsgLeftButtonDown},
-        ButtonCase{"NoDoubleWithoutClassStyle", SDL_BUTTON_LEFT, true, 2, false, MsgLeftButtonDown},
-        ButtonCase{"RightDown", SDL_BUTTON_RIGHT, true, 1, true, MsgRightButtonDown},
-        ButtonCase{"RightUp", SDL_BUTTON_RIGHT, false, 1, true, MsgRightButtonUp}),
+        ButtonCase{"LeftDown", SDL_BUTTON_LEFT, true, 1, true, EventKind::LeftDown},
+        ButtonCase{"LeftUp", SDL_BUTTON_LEFT, false, 1, true, EventKind::LeftUp},
+        ButtonCase{"SecondPressIsDouble", SDL_BUTTON_LEFT, true, 2, true,
+                   EventKind::LeftDoubleClick},
+        ButtonCase{"ThirdPressIsPlain", SDL_BUTTON_LEFT, true, 3, true, EventKind::LeftDown},
+        ButtonCase{"NoDoubleUnlessAsked", SDL_BUTTON_LEFT, true, 2, false, EventKind::LeftDown},
+        ButtonCase{"RightDown", SDL_BUTTON_RIGHT, true, 1, true, EventKind::RightDown},
+        ButtonCase{"RightUp", SDL_BUTTON_RIGHT, false, 1, true, EventKind::RightUp}),
     test::CaseName());
 
-TEST_F(MessagesTest, QuitEndsGetMessageWithItsCode) {
-    PostMessage(window, MsgKeyDown, KeySpace, 0);
-    PostQuitMessage(7);
-    Message message;
-    ASSERT_EQ(GetMessage(message), 1);  // what was posted first comes first
-    EXPECT_EQ(message.message, MsgKeyDown);
-    ASSERT_EQ(GetMessage(message), 0);
-    EXPECT_EQ(message.message, MsgQuit);
-    EXPECT_EQ(static_cast<int>(message.wParam), 7);
-    EXPECT_EQ(DispatchMessage(message), 0);
+TEST_F(EventsTest, QuitComesInTurnWithItsCode) {
+    ASSERT_TRUE(PushEvent(Event{.kind = EventKind::KeyDown, .window = window, .key = Key::Space}));
+    PushQuit(7);
+    Event event;
+    ASSERT_TRUE(PollEvent(event));  // what was pushed first comes first
+    EXPECT_EQ(event.kind, EventKind::KeyDown);
+    EXPECT_EQ(event.key, Key::Space);
+    ASSERT_TRUE(PollEvent(event));
+    EXPECT_EQ(event.kind, EventKind::Quit);
+    EXPECT_EQ(event.exitCode, 7);
+    EXPECT_EQ(event.window, nullptr);
 }
 
-TEST_F(MessagesTest, WaitMessageReturnsForATimer) {
-    ASSERT_TRUE(SetTimer(window, 2, 10));
-    Message message;
+TEST_F(EventsTest, WaitForEventReturnsForATimer) {
+    ASSERT_TRUE(StartTimer(window, 2, 10));
+    Event event;
     bool ticked = false;
     for (int i = 0; i < 100 && !ticked; ++i) {
-        WaitMessage();
-        ticked = PeekMessage(message, PeekRemove) && message.message == MsgTimer;
+        WaitForEvent();
+        ticked = PollEvent(event) && event.kind == EventKind::Timer;
     }
     EXPECT_TRUE(ticked);
 }
 
-TEST_F(MessagesTest, ClosingTheWindowDestroysIt) {
+TEST_F(EventsTest, ClosingTheWindowDestroysIt) {
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
-    test::DispatchAll();
-    EXPECT_EQ(test::RecordedOf(MsgClose).size(), 1u);
-    EXPECT_EQ(test::RecordedOf(MsgDestroy).size(), 1u);
+    test::HandleAll();
+    EXPECT_EQ(test::RecordedOf(EventKind::Close).size(), 1u);
+    EXPECT_EQ(test::RecordedOf(EventKind::Destroyed).size(), 1u);
     EXPECT_FALSE(IsWindow(window));
 }
 
-TEST_F(MessagesTest, PlatformQuitRequestClosesTheWindow) {
+TEST_F(EventsTest, PlatformQuitRequestClosesTheWindow) {
     SDL_Event event{};
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
-    test::DispatchAll();
+    test::HandleAll();
     EXPECT_FALSE(IsWindow(window));
 }
 
-TEST_F(MessagesTest, AltF4ClosesTheWindow) {
+TEST_F(EventsTest, AltF4ClosesTheWindow) {
     PushAltKey(SDLK_F4);
-    test::DispatchAll();
-    const auto keys = test::RecordedOf(MsgKeyDown);
+    test::HandleAll();
+    const auto keys = test::RecordedOf(EventKind::KeyDown);
     ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0].wParam, KeyF4);
-    EXPECT_NE(keys[0].lParam & KeyFlagAlt, 0);
+    EXPECT_EQ(keys[0].key, Key::F4);
+    EXPECT_TRUE(keys[0].alt);
     EXPECT_FALSE(IsWindow(window));
 }
 
-TEST_F(MessagesTest, AltEnterSwitchesBetweenFullScreenAndAWindow) {
+TEST_F(EventsTest, AltEnterSwitchesBetweenFullScreenAndAWindow) {
     ASSERT_TRUE(IsFullscreen(window));
     PushAltKey(SDLK_RETURN);
-    test::DispatchAll();
+    test::HandleAll();
     EXPECT_FALSE(IsFullscreen(window));
     PushAltKey(SDLK_RETURN);
-    test::DispatchAll();
+    test::HandleAll();
     EXPECT_TRUE(IsFullscreen(window));
 }
 
-TEST_F(MessagesTest, FocusChangesActivation) {
+TEST_F(EventsTest, FocusChangesActivation) {
     ShowWindow(window);
     test::ResetPlatform();
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -275,12 +263,13 @@ TEST_F(MessagesTest, FocusChangesActivation) {
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);  // no change, no message
     const auto taken = Take();
     ASSERT_EQ(taken.size(), 2u);
-    EXPECT_EQ(taken[0].message, MsgActivate);
-    EXPECT_EQ(taken[0].wParam, ActivateInactive);
-    EXPECT_EQ(taken[1].wParam, ActivateActive);
+    EXPECT_EQ(taken[0].kind, EventKind::Activate);
+    EXPECT_FALSE(taken[0].active);
+    EXPECT_EQ(taken[1].kind, EventKind::Activate);
+    EXPECT_TRUE(taken[1].active);
 }
 
-TEST_F(MessagesTest, RenderResetLosesTheScreenUntilRestored) {
+TEST_F(EventsTest, RenderResetLosesTheScreenUntilRestored) {
     DisplayDevice device(window, 640, 480);
     SDL_Event event{};
     event.type = SDL_RENDER_TARGETS_RESET;
@@ -291,19 +280,24 @@ TEST_F(MessagesTest, RenderResetLosesTheScreenUntilRestored) {
     EXPECT_FALSE(device.GetBackBuffer()->IsLost());
 }
 
-TEST_F(MessagesTest, DestroyedWindowsMessagesAreDropped) {
-    ASSERT_TRUE(PostMessage(window, MsgKeyDown, KeySpace, 0));
-    ASSERT_TRUE(SetTimer(window, 1, 5));
+// What was queued for a destroyed window goes; only the news of its end stays.
+TEST_F(EventsTest, DestroyedWindowsEventsAreDropped) {
+    const Event key{.kind = EventKind::KeyDown, .window = window, .key = Key::Space};
+    ASSERT_TRUE(PushEvent(key));
+    ASSERT_TRUE(StartTimer(window, 1, 5));
     DestroyWindow(window);
     SDL_Delay(30);
-    EXPECT_TRUE(Take().empty());
-    EXPECT_FALSE(PostMessage(window, MsgKeyDown, KeySpace, 0));
+    const auto taken = Take();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].kind, EventKind::Destroyed);
+    EXPECT_EQ(taken[0].window, window);
+    EXPECT_FALSE(PushEvent(key));
 }
 
 // Without a display nothing may wait for a click: the box is not shown, and
 // its caption and text go to the standard error, where a player who started
 // the game from a terminal reads them.
-TEST_F(MessagesTest, MessageBoxWithoutADisplayGoesToStandardError) {
+TEST_F(EventsTest, MessageBoxWithoutADisplayGoesToStandardError) {
     testing::internal::CaptureStderr();
     const bool shown = ShowMessageBox(window, "text", "caption", MessageBoxIcon::Error);
     const std::string written = testing::internal::GetCapturedStderr();
