@@ -9,6 +9,7 @@
 #include "platform/video/Presenter.h"
 #include "platform/video/VideoDrivers.h"
 #include "platform/video/WindowInternal.h"
+#include "platform/video/X11Decorations.h"
 
 namespace kelvaro {
 namespace {
@@ -86,6 +87,7 @@ bool EnsureVideoStarted() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         return fail(std::string("no display to show the game on (") + SDL_GetError() + ")");
     }
+    PrepareX11Decorations();
     TimerEventType();
     SDL_StopTextInput();  // keys arrive as key presses only
     started = true;
