@@ -31,7 +31,7 @@ GAME_PACKAGES="
 PACKAGE_PACKAGES="dpkg-dev file"
 TEST_PACKAGES="
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-apps
+  xvfb xauth xdotool x11-apps x11-utils
   lintian appstream debootstrap
 "
 WEB_PACKAGES="emscripten chromium chromium-driver python3-selenium"

@@ -1,24 +1,20 @@
-// The real game program in a real window: started under a virtual X server
-// from an empty folder (so it must find its pictures itself), driven with
-// synthetic pointer input and watched through screen dumps.
+// The real game program in a real window of the game's own size: it starts,
+// a click flips a piece, the computer replies, both actions are marked, and
+// the exit button ends it.
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include "Process.h"
-#include "XwdImage.h"
+#include "GameWindow.h"
 
 namespace kelvaro::screenshot {
 namespace {
@@ -26,152 +22,101 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The virtual screen is the game's own size, so screen and game pixels agree.
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 480;
-
-// Where things are on the game's screen.
+// Where things are on the game's screen; here the screen is the game's own
+// size, so screen and picture pixels agree.
 constexpr int FirstCellX = 80, FirstCellY = 148, CellPitchX = 48, CellPitchY = 60;
 constexpr int CellHalfSize = 12;  // the middle of a piece picture, inside its rim
 constexpr int ExitX = 570, ExitY = 442;
 constexpr int RestX = 630, RestY = 5;  // the pointer's resting place: nothing there
 
-// The game program: the one built beside this test, unless KELVARO_GAME
-// names another copy, such as an installed one.
-std::string GameProgram() {
-    const char* program = std::getenv("KELVARO_GAME");
-    return program != nullptr ? program : KELVARO_GAME_PROGRAM;
-}
+// The last action's frame around a square: its top and bottom edges show
+// above and below the piece (which is 45 pixels high, the frame 56), in
+// its bright line's colour.
+constexpr int MarkHalfWidth = 18;
+constexpr int MarkTopRows[] = {-27, -24};  // first and last row, from the square's middle
+constexpr int MarkBottomRows[] = {24, 27};
+constexpr int MarkPixelsAtLeast = 2 * 2 * MarkHalfWidth;  // two whole rows' worth
 
 struct Cell {
     int row, col;
 };
 
-class GameWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const std::string xvfb = FindProgram("Xvfb");
-        xwd = FindProgram("xwd");
-        xdotool = FindProgram("xdotool");
-        if (xvfb.empty() || xwd.empty() || xdotool.empty()) {
-            GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed";
+int CellX(const Cell& cell) {
+    return FirstCellX + CellPitchX * cell.col;
+}
+int CellY(const Cell& cell) {
+    return FirstCellY + CellPitchY * cell.row;
+}
+
+int CellChange(const RgbImage& a, const RgbImage& b, const Cell& cell) {
+    return CountChangedPixels(a, b, CellX(cell) - CellHalfSize, CellY(cell) - CellHalfSize,
+                              CellX(cell) + CellHalfSize, CellY(cell) + CellHalfSize);
+}
+
+// The first cell other than `skip` that looks different, if any.
+std::optional<Cell> ChangedCell(const RgbImage& a, const RgbImage& b, const Cell& skip) {
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            const Cell cell{row, col};
+            if ((row != skip.row || col != skip.col) && CellChange(a, b, cell) > 0) return cell;
         }
-        StartServer(xvfb);
-        if (HasFatalFailure()) return;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kelvaro-run-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        emptyFolder = pattern;
     }
+    return std::nullopt;
+}
 
-    void TearDown() override {
-        Stop(game);
-        Stop(server);
-        if (!emptyFolder.empty()) std::filesystem::remove_all(emptyFolder);
-    }
+// The frame's bright light blue; the board's wood and lines are far from it.
+bool MarkColour(std::uint32_t pixel) {
+    const int red = static_cast<int>(pixel >> 16 & 0xff);
+    const int green = static_cast<int>(pixel >> 8 & 0xff);
+    const int blue = static_cast<int>(pixel & 0xff);
+    return red < 170 && green > 180 && blue > 220;
+}
 
-    // Starts the server on a free display; it names the display when ready.
-    void StartServer(const std::string& xvfb) {
-        int fds[2];
-        ASSERT_EQ(pipe2(fds, 0), 0);
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        const std::string screen =
-            std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24";
-        server = Spawn({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                        "-nolisten", "tcp", "-noreset"},
-                       {});
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "the X server did not start";
-        display = ":" + number;
-    }
-
-    Environment XEnvironment() const { return {{"DISPLAY", display}}; }
-
-    void StartGame() {
-        SpawnOptions options;
-        // In a sanitizer build, leaks are looked for in our code, not in the
-        // system libraries below the video library.
-        options.environment = {
-            {"DISPLAY", display},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"LSAN_OPTIONS", "suppressions=" KELVARO_LSAN_SUPPRESSIONS ":print_suppressions=0"}};
-        options.unset = {"SDL_VIDEODRIVER"};
-        options.folder = emptyFolder;
-        game = Spawn({GameProgram()}, options);
-        ASSERT_GT(game, 0);
-    }
-
-    void Pointer(const std::vector<std::string>& actions) {
-        std::vector<std::string> argv{xdotool};
-        argv.insert(argv.end(), actions.begin(), actions.end());
-        ASSERT_TRUE(RunCapture(argv, XEnvironment())) << "xdotool failed";
-    }
-    void ClickAt(int x, int y) {
-        Pointer({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
-    }
-    void Rest() { Pointer({"mousemove", std::to_string(RestX), std::to_string(RestY)}); }
-
-    RgbImage Screen() {
-        RgbImage image;
-        const auto dump = RunCapture({xwd, "-root", "-silent"}, XEnvironment());
-        std::string error;
-        EXPECT_TRUE(dump && ReadXwd(*dump, image, error)) << "no screen dump: " << error;
-        return image;
-    }
-
-    static int CellX(const Cell& cell) { return FirstCellX + CellPitchX * cell.col; }
-    static int CellY(const Cell& cell) { return FirstCellY + CellPitchY * cell.row; }
-
-    static int CellChange(const RgbImage& a, const RgbImage& b, const Cell& cell) {
-        return CountChangedPixels(a, b, CellX(cell) - CellHalfSize, CellY(cell) - CellHalfSize,
-                                  CellX(cell) + CellHalfSize, CellY(cell) + CellHalfSize);
-    }
-
-    // The first cell other than `skip` that looks different, if any.
-    static std::optional<Cell> ChangedCell(const RgbImage& a, const RgbImage& b, const Cell& skip) {
-        for (int row = 0; row < 4; ++row) {
-            for (int col = 0; col < 8; ++col) {
-                const Cell cell{row, col};
-                if ((row != skip.row || col != skip.col) && CellChange(a, b, cell) > 0) return cell;
+bool ShowsLastMoveMark(const RgbImage& image, const Cell& cell) {
+    int marked = 0;
+    for (const auto& rows : {MarkTopRows, MarkBottomRows}) {
+        for (int y = CellY(cell) + rows[0]; y <= CellY(cell) + rows[1]; ++y) {
+            for (int x = CellX(cell) - MarkHalfWidth; x < CellX(cell) + MarkHalfWidth; ++x) {
+                marked += MarkColour(image.At(x, y)) ? 1 : 0;
             }
         }
-        return std::nullopt;
     }
+    return marked >= MarkPixelsAtLeast;
+}
 
-    // The board as dealt: 32 face-down pieces, all alike, on a board that
-    // is not the background's plain black.
-    static bool ShowsTheDealtBoard(const RgbImage& image) {
-        if (image.width != ScreenWidth || image.height != ScreenHeight) return false;
-        for (int row = 0; row < 4; ++row) {
-            for (int col = 0; col < 8; ++col) {
-                const Cell cell{row, col};
-                for (int dy = -CellHalfSize; dy < CellHalfSize; ++dy) {
-                    for (int dx = -CellHalfSize; dx < CellHalfSize; ++dx) {
-                        if (image.At(CellX(cell) + dx, CellY(cell) + dy) !=
-                            image.At(FirstCellX + dx, FirstCellY + dy)) {
-                            return false;
-                        }
+// The board as dealt: 32 face-down pieces, all alike, on a board that
+// is not the background's plain black, and no square marked.
+bool ShowsTheDealtBoard(const RgbImage& image) {
+    if (image.width != PictureWidth || image.height != PictureHeight) return false;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            const Cell cell{row, col};
+            if (ShowsLastMoveMark(image, cell)) return false;
+            for (int dy = -CellHalfSize; dy < CellHalfSize; ++dy) {
+                for (int dx = -CellHalfSize; dx < CellHalfSize; ++dx) {
+                    if (image.At(CellX(cell) + dx, CellY(cell) + dy) !=
+                        image.At(FirstCellX + dx, FirstCellY + dy)) {
+                        return false;
                     }
                 }
             }
         }
-        int distinct = 0;
-        for (int x = FirstCellX - CellHalfSize; x < FirstCellX + CellHalfSize; ++x) {
-            distinct += image.At(x, FirstCellY) != image.At(FirstCellX, FirstCellY) ? 1 : 0;
-        }
-        return distinct > 0;  // a picture, not a flat patch
     }
+    int distinct = 0;
+    for (int x = FirstCellX - CellHalfSize; x < FirstCellX + CellHalfSize; ++x) {
+        distinct += image.At(x, FirstCellY) != image.At(FirstCellX, FirstCellY) ? 1 : 0;
+    }
+    return distinct > 0;  // a picture, not a flat patch
+}
 
-    std::string xwd, xdotool, display, emptyFolder;
-    pid_t server = -1;
-    pid_t game = -1;
+class GameAtItsOwnSize : public GameWindowTest {
+  protected:
+    void Rest() { MoveTo(RestX, RestY); }
 };
 
-TEST_F(GameWindowTest, StartsFlipsRepliesAndExits) {
+TEST_F(GameAtItsOwnSize, StartsFlipsRepliesMarksAndExits) {
+    StartServer(PictureWidth, PictureHeight);
+    ASSERT_FALSE(HasFatalFailure());
     StartGame();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -185,35 +130,41 @@ TEST_F(GameWindowTest, StartsFlipsRepliesAndExits) {
         dealt = Screen();
     } while (!ShowsTheDealtBoard(dealt) && Clock::now() < startDeadline);
     ASSERT_TRUE(ShowsTheDealtBoard(dealt)) << "no board on the screen";
-    const auto windowId = RunCapture({xdotool, "search", "--name", "^Kelvaro$"}, XEnvironment());
-    ASSERT_TRUE(windowId) << "no window titled Kelvaro";
-    const std::string xprop = FindProgram("xprop");
-    if (!xprop.empty()) {
-        const std::string id(windowId->begin(), windowId->end());
-        const auto icon =
-            RunCapture({xprop, "-id", id.substr(0, id.find('\n')), "_NET_WM_ICON"}, XEnvironment());
-        ASSERT_TRUE(icon);
-        EXPECT_NE(std::string(icon->begin(), icon->end()).find("Icon ("), std::string::npos)
-            << "the window has no icon";
-    }
 
-    // A click on a square flips the piece there.
+    // An ordinary top-level window with the game's icon: not transient for
+    // another window (the root window, say), which would make a window
+    // manager treat it as a dialog.
+    const std::string windowId = GameWindowId();
+    ASSERT_FALSE(windowId.empty()) << "no window titled Kelvaro";
+    const std::string properties = WindowProperties(windowId);
+    EXPECT_NE(properties.find("_NET_WM_ICON(CARDINAL) = \tIcon ("), std::string::npos)
+        << "the window has no icon";
+    EXPECT_EQ(properties.find("WM_TRANSIENT_FOR"), std::string::npos) << properties;
+
+    // A click on a square flips the piece there and marks the square.
     const Cell clicked{0, 0};
     ClickAt(CellX(clicked), CellY(clicked));
     const auto clickTime = Clock::now();
     Rest();
-    RgbImage now = Screen();
-    while (CellChange(dealt, now, clicked) == 0 && Clock::now() < clickTime + 2s) now = Screen();
+    RgbImage now = WaitForScreen(
+        [&](const RgbImage& image) {
+            return CellChange(dealt, image, clicked) > 0 && ShowsLastMoveMark(image, clicked);
+        },
+        2s);
     EXPECT_GT(CellChange(dealt, now, clicked), 0) << "the clicked piece was not turned over";
+    EXPECT_TRUE(ShowsLastMoveMark(now, clicked)) << "the player's flip is not marked";
 
-    // The computer replies, turning over a piece of its own, within two seconds.
+    // The computer replies, turning over a piece of its own, within two
+    // seconds; its square takes the mark.
     std::optional<Cell> reply = ChangedCell(dealt, now, clicked);
     while (!reply && Clock::now() < clickTime + 2s) {
         std::this_thread::sleep_for(50ms);
         now = Screen();
         reply = ChangedCell(dealt, now, clicked);
     }
-    EXPECT_TRUE(reply) << "no reply within two seconds of the click";
+    ASSERT_TRUE(reply) << "no reply within two seconds of the click";
+    EXPECT_TRUE(ShowsLastMoveMark(now, *reply)) << "the computer's reply is not marked";
+    EXPECT_FALSE(ShowsLastMoveMark(now, clicked)) << "the player's flip is still marked";
 
     // The exit button ends the program with status 0.
     ClickAt(ExitX, ExitY);
@@ -223,7 +174,6 @@ TEST_F(GameWindowTest, StartsFlipsRepliesAndExits) {
     game = -1;
 }
 
-// With no screen to open, the program says so and fails.
 // No X server at the display named: the game says on standard error, in one
 // line, that it could not open its window and SDL's reason, and ends with
 // status 1.
