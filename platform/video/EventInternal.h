@@ -17,6 +17,9 @@ struct WindowObject {
     bool destroying = false;
     int pictureWidth = 0;  // the screen's picture size, 0 while none is shown
     int pictureHeight = 0;
+    // The window moved, changed size or went to or from full screen since
+    // the pointer's place was last reported.
+    bool pointerToReread = false;
 };
 
 // The live window with this SDL id, or null.
@@ -36,6 +39,12 @@ void PurgeEvents(WindowHandle window);
 
 // Turns one platform event into queued events (or none).
 void TranslateEvent(const SDL_Event& event);
+// Queues a mouse move to where the pointer now is for every window marked
+// pointerToReread (once every platform event waiting has been translated).
+void RereadPointers();
+// Queues a mouse move to where the pointer is in the window's picture, read
+// afresh from the window system; nothing while the pointer is elsewhere.
+void ReportPointer(WindowHandle window);
 
 // The event type the timer callbacks push; registered once at start.
 Uint32 TimerEventType();

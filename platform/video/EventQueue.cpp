@@ -20,12 +20,14 @@ struct Ring {
 
 Ring queue;
 
-// Moves every waiting platform event into the queue, then shows again the
-// screens whose windows lost their pixels to those events.
+// Moves every waiting platform event into the queue, then reports the
+// pointer of windows that moved under it and shows again the screens whose
+// windows lost their pixels to those events.
 void PumpEvents() {
     if (!EnsureVideoStarted()) return;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) TranslateEvent(event);
+    RereadPointers();
     Presenter::ShowPendingRepaints();
 }
 

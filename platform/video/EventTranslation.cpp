@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/video/EventInternal.h"
 #include "platform/video/Presenter.h"
@@ -16,6 +18,32 @@ Point PointInWindow(WindowHandle window, int x, int y) {
     x = std::clamp(x, 0, std::max(width - 1, 0));
     y = std::clamp(y, 0, std::max(height - 1, 0));
     return {x, y};
+}
+
+// Where the pointer is in the window, in window pixels, read from the
+// window system itself: after the window moved or changed size, SDL's own
+// idea of it is where the pointer was in the window as it was before (and
+// a motion event from before the change can still be on its way).
+std::optional<Point> PointerInWindowPixels(SDL_Window* native) {
+    if (SDL_GetMouseFocus() != native) return std::nullopt;
+    int x = 0;
+    int y = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    SDL_GetWindowPosition(native, &left, &top);
+    SDL_GetWindowSize(native, &width, &height);
+    x -= left;
+    y -= top;
+    if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
+    return Point{x, y};
+}
+
+void QueueMouseMove(WindowHandle window, Point point) {
+    if (MergeMouseMove(window, point)) return;
+    QueueEvent(Event{.kind = EventKind::MouseMove, .window = window, .point = point});
 }
 
 Key KeyOf(SDL_Keycode key) {
@@ -47,10 +75,15 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_CLOSE:
             QueueEvent(Event{.kind = EventKind::Close, .window = window});
             break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MOVED:
+            window->pointerToReread = true;
+            break;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window->pointerToReread = true;
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -66,9 +99,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
 void TranslateMotion(const SDL_MouseMotionEvent& event) {
     WindowHandle window = FindWindowById(event.windowID);
     if (window == nullptr) return;
-    const Point point = PointInWindow(window, event.x, event.y);
-    if (MergeMouseMove(window, point)) return;
-    QueueEvent(Event{.kind = EventKind::MouseMove, .window = window, .point = point});
+    QueueMouseMove(window, PointInWindow(window, event.x, event.y));
 }
 
 void TranslateButton(const SDL_MouseButtonEvent& event) {
@@ -102,6 +133,22 @@ void TranslateKey(const SDL_KeyboardEvent& event) {
 }
 
 }  // namespace
+
+void ReportPointer(WindowHandle window) {
+    const std::optional<Point> pixel = PointerInWindowPixels(window->native);
+    if (!pixel) return;
+    Point point = *pixel;
+    // Into the picture's pixels, as SDL maps the pointer of motion events.
+    SDL_Renderer* renderer = SDL_GetRenderer(window->native);
+    if (renderer != nullptr && window->pictureWidth > 0 && window->pictureHeight > 0) {
+        float x = 0;
+        float y = 0;
+        SDL_RenderWindowToLogical(renderer, point.x, point.y, &x, &y);
+        point = {static_cast<std::int32_t>(std::floor(x)),
+                 static_cast<std::int32_t>(std::floor(y))};
+    }
+    QueueMouseMove(window, PointInWindow(window, point.x, point.y));
+}
 
 void TranslateEvent(const SDL_Event& event) {
     switch (event.type) {

@@ -19,7 +19,9 @@
 // LeftDoubleClick instead of LeftDown when the window asked for double clicks
 // (the press order is down, up, double, up). Activation follows the keyboard
 // focus. Consecutive mouse moves not yet taken from the queue merge into the
-// newest.
+// newest. A window that moved, changed size or went to or from full screen
+// under a pointer that did not move gets a mouse move to where the pointer
+// now is in its picture.
 
 #include <cstdint>
 

@@ -127,6 +127,14 @@ void CloseAllWindows() {
     }
 }
 
+void RereadPointers() {
+    for (const auto& window : Windows()) {
+        if (!window->pointerToReread) continue;
+        window->pointerToReread = false;
+        ReportPointer(window.get());
+    }
+}
+
 void SetActive(WindowHandle window, bool active) {
     if (window->active == active) return;
     window->active = active;
@@ -241,8 +249,10 @@ bool IsFullscreen(WindowHandle window) {
 bool SetFullscreen(WindowHandle window, bool fullscreen) {
     if (!IsWindow(window)) return false;
     // The window system reports the new size later, if at all: show the
-    // picture again on the next frame in any case.
+    // picture again on the next frame in any case, and the pointer where it
+    // now is in it.
     Presenter::RequestRepaint(window->native);
+    window->pointerToReread = true;
     if (fullscreen) {
         CoverDisplay(window->native);
         return SDL_SetWindowFullscreen(window->native, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;

@@ -1,9 +1,9 @@
 // Full screen on a screen larger than the game's picture, with no window
 // manager to move or size the window: the picture is scaled to the screen's
 // height and centred between black bars, Alt+Enter goes to a window of a
-// whole multiple of the picture and back, and after that the same picture
-// fills the screen again, with the pointer drawn where it is and clicks
-// landing where they are drawn.
+// whole multiple of the picture (the pointer drawn where it is before it
+// moves) and back, and after that the same picture fills the screen again,
+// with the pointer drawn where it is and clicks landing where they are drawn.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,10 @@ constexpr int FirstCellX = 80, FirstCellY = 148;
 constexpr int ExitX = 570, ExitY = 442;
 constexpr int CellHalfSize = 12;
 
+int ChangedPixels(const RgbImage& a, const RgbImage& b) {
+    return CountChangedPixels(a, b, 0, 0, a.width, a.height);
+}
+
 class GameOnALargeScreen : public GameWindowTest {
   protected:
     // The screen once it shows the picture at `where` and has stopped changing.
@@ -52,6 +56,24 @@ class GameOnALargeScreen : public GameWindowTest {
     }
     void MoveToPicture(const Placement& where, int x, int y) {
         MoveTo(where.ScreenX(x), where.ScreenY(y));
+    }
+    // Moves the pointer to the picture's (awayX, awayY) and back to where it
+    // is, and returns the screen with the pointer away. The pointer was drawn
+    // where it is when the screen `shown` before comes back exactly; with the
+    // pointer away the screen must differ from it.
+    RgbImage PointerAwayAndBack(const RgbImage& shown, const Placement& where, int awayX, int awayY,
+                                const char* when) {
+        const auto place = PointerPlace();
+        EXPECT_TRUE(place) << when << ": xdotool did not say where the pointer is";
+        if (!place) return shown;
+        MoveToPicture(where, awayX, awayY);
+        const RgbImage away =
+            WaitForScreen([&](const RgbImage& image) { return image.pixels != shown.pixels; }, 3s);
+        EXPECT_GT(ChangedPixels(away, shown), 0) << when << ": moving the pointer changed nothing";
+        MoveTo(place->first, place->second);
+        EXPECT_EQ(ChangedPixels(Matching(shown), shown), 0)
+            << when << ": the pointer was not drawn where it was";
+        return away;
     }
     // The pointer's place on the screen.
     std::optional<std::pair<int, int>> PointerPlace() {
@@ -82,6 +104,9 @@ TEST_F(GameOnALargeScreen, AltEnterToAWindowAndBackFillsTheScreenAgain) {
     PressKeys("alt+Return");
     const RgbImage window = SettledAt(Windowed);
     ASSERT_TRUE(ShowsPictureAt(window, Windowed)) << "no window after Alt+Enter";
+    // The window moved and shrank under a pointer that did not move: the
+    // pointer is drawn where it now is in the window's picture at once.
+    PointerAwayAndBack(window, Windowed, PictureWidth / 2, PictureHeight / 2, "in the window");
     MoveToPicture(Windowed, PictureWidth / 2, PictureHeight / 2);
 
     // Alt+Enter again: full screen, the whole picture scaled and centred.
@@ -89,16 +114,10 @@ TEST_F(GameOnALargeScreen, AltEnterToAWindowAndBackFillsTheScreenAgain) {
     const RgbImage back = SettledAt(FullScreen);
     ASSERT_TRUE(ShowsPictureAt(back, FullScreen)) << "not back in full screen";
 
-    // The pointer is drawn where it is: moving it away and back shows the
-    // same screen.
-    const auto place = PointerPlace();
-    ASSERT_TRUE(place);
-    MoveToPicture(FullScreen, QuietX, QuietY);
-    const RgbImage quiet = Matching(first);
+    // The pointer is drawn where it is, and with the pointer in the quiet
+    // spot the screen is the one of the start.
+    const RgbImage quiet = PointerAwayAndBack(back, FullScreen, QuietX, QuietY, "full screen");
     EXPECT_EQ(quiet.pixels, first.pixels) << "full screen differs from the one at the start";
-    EXPECT_NE(quiet.pixels, back.pixels) << "the pointer was not drawn where it was";
-    MoveTo(place->first, place->second);
-    EXPECT_EQ(Matching(back).pixels, back.pixels) << "the pointer was not drawn where it was";
 
     // A click lands where it is drawn: the first square's piece turns over.
     ClickAt(FullScreen.ScreenX(FirstCellX), FullScreen.ScreenY(FirstCellY));
