@@ -26,7 +26,8 @@ void StrongReply::Start(const strong::PublicBoard& board, std::uint32_t clock,
     done_ = true;
     return;
 #endif
-    worker_ = std::thread([this, &search, board, clock, budget] {
+    worker_ = std::thread([this, &search, board, clock, budget, hook = beforeSearch_] {
+        if (hook) hook();
         const Action action = ChooseStrongAction(search, board, clock, budget);
         const std::lock_guard lock(mutex_);
         result_ = action;

@@ -8,8 +8,10 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "ai/Levels.h"
 #include "ai/strong/PublicBoard.h"
@@ -33,6 +35,10 @@ class StrongReply {
     Action Collect();
     // Abandons the pending search, asking it to stop early.
     void Abandon();
+    // Runs on the worker thread before each search it starts from now on:
+    // lets a test hold the search back and watch the game go on meanwhile.
+    // None in the game.
+    void SetBeforeSearch(std::function<void()> hook) { beforeSearch_ = std::move(hook); }
 
   private:
     void Join();
@@ -44,6 +50,7 @@ class StrongReply {
     bool done_ = false;
     bool pending_ = false;
     Action result_;
+    std::function<void()> beforeSearch_;
 };
 
 }  // namespace kelvaro

@@ -1,17 +1,28 @@
 // The difficulty icon decides who plays the computer's turn, in the game's
 // own flow: the reply after a human flip is the action of the level in force
 // when the reply tick comes, the strong level's thought out on its worker
-// thread; a new game while it thinks never receives the stale reply.
+// thread while the main loop goes on drawing frames and following the mouse;
+// a new game while it thinks never receives the stale reply.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "AppTestSupport.h"
 #include "ai/Levels.h"
 #include "ai/strong/PublicView.h"
+#include "app/MainLoop.h"
+#include "app/MainWindow.h"
 #include "game/Random.h"
+#include "platform/video/Timer.h"
 
 namespace kelvaro::test {
 namespace {
@@ -77,6 +88,111 @@ TEST_F(DifficultyTest, ALevelChosenDuringTheCountdownPlaysTheReply) {
         TickUntilReplied();
         EXPECT_EQ(app->game.board, expected) << before << " then " << after;
     }
+}
+
+// Holds the strong level's worker before it searches until Release, and
+// tells on which thread it was held. A hook that finds itself on the test's
+// own thread (the search was not handed to a worker) returns at once. The
+// waits are bounded only so that a broken build fails instead of hanging.
+class WorkerGate {
+  public:
+    static constexpr std::chrono::seconds Bound{10};
+
+    std::function<void()> Hook() {
+        return [state = state_, testThread = std::this_thread::get_id()] {
+            state->heldOn.set_value(std::this_thread::get_id());
+            if (std::this_thread::get_id() != testThread) state->open.wait_for(Bound);
+            state->letGo = true;
+        };
+    }
+    // The thread the worker was held on, once it got there; none if it did
+    // not.
+    std::optional<std::thread::id> HeldOn() {
+        if (heldOn_.wait_for(Bound) != std::future_status::ready) return std::nullopt;
+        return heldOn_.get();
+    }
+    // The worker is still held: it has not searched yet.
+    bool Holding() const { return !state_->letGo; }
+    void Release() {
+        if (!released_) state_->release.set_value();
+        released_ = true;
+    }
+    ~WorkerGate() { Release(); }
+
+  private:
+    struct State {
+        std::promise<std::thread::id> heldOn;
+        std::promise<void> release;
+        std::shared_future<void> open = release.get_future().share();
+        std::atomic<bool> letGo{false};
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::future<std::thread::id> heldOn_ = state_->heldOn.get_future();
+    bool released_ = false;
+};
+
+// The game's own loop step, as the window runs it, with the ticks given by
+// the test rather than the real timer.
+class ThinkingLoopTest : public DifficultyTest {
+  protected:
+    void SetUp() override {
+        DifficultyTest::SetUp();
+        StopTimer(window, ReplyTimerId);
+        TakeQuitCode();  // the window's start (its activation) is behind us
+        appActive = 1;
+    }
+    void TearDown() override {
+        appActive = 0;
+        DifficultyTest::TearDown();
+    }
+    Event MouseMove(Point point) const {
+        return Event{.kind = EventKind::MouseMove, .window = window, .point = point};
+    }
+    Event ReplyTick() const {
+        return Event{.kind = EventKind::Timer, .window = window, .timerId = ReplyTimerId};
+    }
+};
+
+TEST_F(ThinkingLoopTest, FramesAndTheMouseGoOnWhileTheStrongLevelThinks) {
+    Begin(LevelStrong);
+    theApp = app.get();
+    WorkerGate gate;
+    app->strongReply.SetBeforeSearch(gate.Hook());
+
+    // The human's flip, through the loop: the strong search starts.
+    const ScreenPoint square = SquarePoint(3, 0);
+    PushEvent(MouseMove({square.x, square.y}));
+    PushEvent(Event{.kind = EventKind::LeftUp, .window = window});
+    ASSERT_TRUE(RunLoopStep().frameDrawn);
+    ASSERT_FALSE(app->game.IsFaceDown(3, 0)) << "the click did not flip";
+    const Board flipped = app->game.board;
+    const Board expected = BoardAfter(Expected(LevelStrong));
+
+    const std::optional<std::thread::id> heldOn = gate.HeldOn();
+    ASSERT_TRUE(heldOn) << "no worker started the strong search";
+    EXPECT_NE(*heldOn, std::this_thread::get_id()) << "the search ran on the loop's thread";
+
+    // While the worker is held, so has not finished, every step draws a
+    // frame and follows the mouse; the ticks before the reply tick pass.
+    const Point points[] = {{40, 30}, {320, 240}, {600, 450}, {10, 470}};
+    for (int step = 0; step < static_cast<int>(std::size(points)); ++step) {
+        PushEvent(MouseMove(points[step]));
+        if (step < ReplyTicks - 1) PushEvent(ReplyTick());
+        EXPECT_TRUE(RunLoopStep().frameDrawn) << "step " << step;
+        EXPECT_EQ(ui().cursor, (ScreenPoint{points[step].x, points[step].y})) << "step " << step;
+        EXPECT_EQ(app->game.board, flipped) << "a reply came before the reply tick";
+    }
+    EXPECT_TRUE(gate.Holding()) << "the loop waited for the search";
+    EXPECT_TRUE(app->strongReply.Pending());
+    ASSERT_EQ(app->replyCountdown.TicksLeft(), 1);
+
+    // Let go, the search's action is played at the reply tick.
+    gate.Release();
+    PushEvent(ReplyTick());
+    EXPECT_TRUE(RunLoopStep().frameDrawn);
+    EXPECT_EQ(app->game.board, expected) << "the reply tick did not play the strong reply";
+    EXPECT_FALSE(app->strongReply.Pending());
+    EXPECT_TRUE(ScreenShowsBoard());
 }
 
 TEST_F(DifficultyTest, ANewGameWhileTheStrongLevelThinksNeverGetsItsReply) {
