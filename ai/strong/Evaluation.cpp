@@ -87,16 +87,13 @@ int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPiec
 
 int PieceWorth(const PublicBoard& board, int rank, int side) {
     const int kind = KindOfRank(rank, side);
-    int targets = 0, threats = 0;
+    int threats = 0;
     for (int other = 1; other <= KindsPerSide; ++other) {
         const int enemy = KindOfRank(other, -side);
-        const int count = board.alive[enemy];
-        targets += CaptureKind(kind, enemy) != 0 ? count : 0;
-        threats += CaptureKind(enemy, kind) != 0 ? count : 0;
+        threats += CaptureKind(enemy, kind) != 0 ? board.alive[enemy] : 0;
     }
+    if (!CanStillCapture(board, rank, side)) return kBodyWorth;
     const int pieces = board.sidePieces[0] + board.sidePieces[1];
-    // A Cannon needs a screen and a target: at least three pieces in all.
-    if (targets == 0 || (rank == kCannon && pieces < 3)) return kBodyWorth;
     int worth = kBaseWorth[rank];
     if (rank == kGeneral) worth -= 4 * board.alive[KindOfRank(kSoldier, -side)];
     if (rank == kSoldier && board.alive[KindOfRank(kGeneral, -side)] > 0) worth += 2;
@@ -104,6 +101,17 @@ int PieceWorth(const PublicBoard& board, int rank, int side) {
     // Nothing left can capture it: it hunts without risk.
     if (threats == 0) worth += worth / 4;
     return worth;
+}
+
+bool CanStillCapture(const PublicBoard& board, int rank, int side) {
+    const int kind = KindOfRank(rank, side);
+    // A Cannon needs a screen and a target: at least three pieces in all.
+    if (rank == kCannon && board.sidePieces[0] + board.sidePieces[1] < 3) return false;
+    for (int other = 1; other <= KindsPerSide; ++other) {
+        const int enemy = KindOfRank(other, -side);
+        if (board.alive[enemy] > 0 && CaptureKind(kind, enemy) != 0) return true;
+    }
+    return false;
 }
 
 std::array<int, 2> Material(const PublicBoard& board) {
@@ -117,14 +125,40 @@ std::array<int, 2> Material(const PublicBoard& board) {
     return material;
 }
 
-int Evaluator::Evaluate(const PublicBoard& board) {
+namespace {
+
+bool AnyCaptureLeft(const PublicBoard& board) {
+    for (const int side : {-1, +1}) {
+        for (int rank = 1; rank <= KindsPerSide; ++rank) {
+            if (board.alive[KindOfRank(rank, side)] > 0 && CanStillCapture(board, rank, side)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+const Evaluator::CacheEntry& Evaluator::Lookup(const PublicBoard& board) {
     std::uint64_t low = 0, high = 0;
     std::memcpy(&low, board.alive.data(), sizeof low);
     std::memcpy(&high, board.alive.data() + sizeof low, sizeof high);
     const std::uint64_t mixed = (low ^ (high * 0x9e3779b97f4a7c15ull)) * 0xbf58476d1ce4e5b9ull;
     CacheEntry& entry = cache_[(mixed >> 32) % cache_.size()];
-    if (entry.low != low || entry.high != high) entry = {low, high, Material(board)};
+    if (entry.low != low || entry.high != high) {
+        entry = {low, high, Material(board), AnyCaptureLeft(board)};
+    }
+    return entry;
+}
 
+bool Evaluator::IsDead(const PublicBoard& board) {
+    return board.poolTotal == 0 && board.sidePieces[0] > 0 && board.sidePieces[1] > 0 &&
+           !Lookup(board).capturesLeft;
+}
+
+int Evaluator::Evaluate(const PublicBoard& board) {
+    const CacheEntry& entry = Lookup(board);
     std::array<FaceUpPieces, 2> pieces;
     for (int square = 0; square < Squares; ++square) {
         const int cell = board.cells[square];

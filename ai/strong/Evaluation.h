@@ -19,6 +19,11 @@ constexpr int Win = 30000;
 // body that keeps its side alive.
 int PieceWorth(const PublicBoard& board, int rank, int side);
 
+// Whether a piece of rank 1..7 of side `side` can still capture any enemy
+// piece left (face up or down): by the capture table, and for a Cannon only
+// while three pieces are on the board.
+bool CanStillCapture(const PublicBoard& board, int rank, int side);
+
 // The material of both sides (index SideIndex) by PieceWorth.
 std::array<int, 2> Material(const PublicBoard& board);
 
@@ -26,16 +31,22 @@ std::array<int, 2> Material(const PublicBoard& board);
 // face-up pieces have, and, for a side that leads clearly, the endgame terms
 // that convert the lead (hunters close to what they can take, the enemy's
 // pieces short of room). Material depends only on the pieces not yet
-// captured, so it is remembered for the last few thousand such sets.
+// captured, so it is remembered (with whether any capture is left) for the
+// last few thousand such sets.
 class Evaluator {
   public:
     int Evaluate(const PublicBoard& board);
+    // Nothing face down, both sides with pieces, and none of them can ever
+    // capture one of the other's: the game is drawn.
+    bool IsDead(const PublicBoard& board);
 
   private:
     struct CacheEntry {
         std::uint64_t low = ~0ull, high = ~0ull;  // the alive counts, as two words
         std::array<int, 2> material{};
+        bool capturesLeft = false;  // some piece can still capture one of the other side's
     };
+    const CacheEntry& Lookup(const PublicBoard& board);
     std::array<CacheEntry, 4096> cache_{};
 };
 

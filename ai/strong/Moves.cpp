@@ -96,7 +96,9 @@ void PlayMove(PublicBoard& board, const Move& move) {
     if (IsPieceCell(victim)) {
         --board.alive[victim];
         --board.sidePieces[SideIndex(SideOfKind(victim))];
+        board.quietPlies = 0;
     } else {
+        ++board.quietPlies;
         PushWindow(board, {move.from, move.to, static_cast<std::int8_t>(kind)});
     }
     PassTurn(board);
@@ -108,6 +110,7 @@ void RevealFlip(PublicBoard& board, int square, int kind) {
     --board.pool[kind];
     --board.poolTotal;
     --board.hiddenTotal;
+    board.quietPlies = 0;
     PassTurn(board);
 }
 

@@ -33,6 +33,7 @@ struct PublicBoard {
     std::int8_t poolTotal = 0;                    // sum of pool
     std::int8_t side = +1;                        // the side to move
     bool sidesUndecided = false;                  // nobody has flipped yet
+    std::int16_t quietPlies = 0;                  // plies since the last flip or capture
     std::int8_t windowCount = 0;
     std::array<WindowMove, WindowSize> window{};  // oldest first
     std::uint64_t positionKey = 0;                // cells, pool and side to move

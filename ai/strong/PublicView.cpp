@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/Rules.h"
+
 namespace kelvaro::strong {
 namespace {
 
@@ -59,6 +61,7 @@ PublicBoard BuildPublicBoard(const Position& position) {
     }
     board.side = static_cast<std::int8_t>(position.sideToMove > 0 ? +1 : -1);
     board.sidesUndecided = position.sidesUndecided;
+    board.quietPlies = static_cast<std::int16_t>(std::clamp(position.quietPlies, 0, QuietPlyLimit));
     CopyWindow(position, board);
     board.positionKey = ComputePositionKey(board);
     board.windowKey = ComputeWindowKey(board);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ai/strong/Evaluation.h"
+#include "game/Rules.h"
 
 namespace kelvaro::strong {
 namespace {
@@ -22,6 +23,14 @@ constexpr int kFlipMinDepth = 3;
 // only the first few in the clock's order.
 constexpr int kRootQuietFlips = 2;
 constexpr int kInteriorFlipReduction = 1;
+
+// A draw is worth a little less than nothing to the side the search plays
+// for: against a weaker opponent it plays on rather than settle.
+constexpr int kContempt = 15;
+// Once this many plies have passed without a flip or a capture, a score
+// shrinks towards the draw as the quiet-ply limit comes nearer, so that the
+// side ahead makes progress while it still can.
+constexpr int kQuietGrace = 40;
 
 constexpr int kTableMoveOrder = 1 << 30;
 constexpr int kCaptureOrder = 1'000'000;
@@ -254,10 +263,23 @@ int StrongSearch::ChanceValue(const PublicBoard& board, int square, int depth, i
     return static_cast<int>(FloorDiv(2 * sum + total, 2 * total));
 }
 
+int StrongSearch::DrawValue(const PublicBoard& board) const {
+    return board.side == rootSide_ ? -kContempt : kContempt;
+}
+
+int StrongSearch::Judge(const PublicBoard& board) {
+    const int draw = DrawValue(board);
+    if (evaluator_.IsDead(board)) return draw;
+    const int score = evaluator_.Evaluate(board);
+    if (board.quietPlies <= kQuietGrace) return score;
+    const int left = std::max(QuietPlyLimit - board.quietPlies, 0);
+    return draw + (score - draw) * left / (QuietPlyLimit - kQuietGrace);
+}
+
 int StrongSearch::Quiesce(const PublicBoard& board, int alpha, int beta, int ply) {
     if (OutOfNodes()) return 0;
     if (board.sidePieces[SideIndex(board.side)] == 0) return -(Win - ply);
-    const int standPat = evaluator_.Evaluate(board);
+    const int standPat = Judge(board);
     if (standPat >= beta || ply >= MaxPly - 1) return standPat;
     alpha = std::max(alpha, standPat);
     MoveList list;
@@ -282,8 +304,9 @@ int StrongSearch::Quiesce(const PublicBoard& board, int alpha, int beta, int ply
 
 int StrongSearch::Negamax(const PublicBoard& board, int depth, int alpha, int beta, int ply) {
     if (board.sidePieces[SideIndex(board.side)] == 0) return -(Win - ply);
+    if (board.quietPlies >= QuietPlyLimit || evaluator_.IsDead(board)) return DrawValue(board);
     pathKeys_[ply] = board.positionKey;
-    if (Repeats(board.positionKey, ply)) return 0;
+    if (Repeats(board.positionKey, ply)) return DrawValue(board);
     if (depth <= 0 || ply >= MaxPly - 1) return Quiesce(board, alpha, beta, ply);
     if (OutOfNodes()) return 0;
 
@@ -311,7 +334,7 @@ int StrongSearch::Negamax(const PublicBoard& board, int depth, int alpha, int be
     Move bestMove = list[0];
     if (count < generated) {
         // Flips left out: one of them is still there to play, nearly a pass.
-        best = evaluator_.Evaluate(board);
+        best = Judge(board);
         if (best >= beta) return best;
         alpha = std::max(alpha, best);
     }
@@ -373,6 +396,7 @@ bool StrongSearch::Choose(const PublicBoard& root, std::uint32_t clock, std::int
                           Move& chosen, SearchReport* report) {
     ResetTables();
     budget_ = nodeBudget;
+    rootSide_ = root.side;
     pathKeys_[0] = root.positionKey;
     MoveList moves;
     int count = GenerateActions(root, Generate::All, moves);

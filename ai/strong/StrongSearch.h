@@ -56,6 +56,12 @@ class StrongSearch {
     int Negamax(const PublicBoard& board, int depth, int alpha, int beta, int ply);
     int ChanceValue(const PublicBoard& board, int square, int depth, int alpha, int beta, int ply);
     int Quiesce(const PublicBoard& board, int alpha, int beta, int ply);
+    // A drawn game's value for the side to move: a little below nothing for
+    // the side the search chooses for.
+    int DrawValue(const PublicBoard& board) const;
+    // The static value of a leaf: the evaluation, drawn towards DrawValue as
+    // the quiet-ply limit nears, and DrawValue itself in a dead position.
+    int Judge(const PublicBoard& board);
     int SearchAction(const PublicBoard& board, const Move& move, int depth, int alpha, int beta,
                      int ply);
     struct RootEntry {
@@ -83,6 +89,7 @@ class StrongSearch {
     std::int64_t budget_ = 0;
     std::int64_t chanceCuts_ = 0;
     std::atomic<bool> stopRequested_{false};
+    int rootSide_ = +1;
     bool mayAbort_ = false;
     bool aborted_ = false;
 };
