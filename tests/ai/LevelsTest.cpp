@@ -10,7 +10,9 @@
 #include "ai/ComputerTurn.h"
 #include "ai/LevelMatch.h"
 #include "ai/strong/PublicView.h"
+#include "game/GameEnd.h"
 #include "game/Random.h"
+#include "game/Rules.h"
 #include "tests/ai/SelfPlayCorpus.h"
 #include "tests/game/Positions.h"
 
@@ -24,6 +26,7 @@ struct ChoiceCase {
     std::array<int, 2> levels;  // kNoLevel for none
     testing::BoardRows rows;
     Action expected;
+    int quietPlies = 0;  // plies already played without a flip or a capture
 };
 
 // Each position has one action the levels named must find.
@@ -40,6 +43,13 @@ const ChoiceCase kChoiceCases[] = {
      {LevelStrong, kNoLevel},
      {".", ". 14 1 . . . 2 12", ".", "."},
      Action::Move(1, 1, 1, 2)},
+    // One ply before the quiet-ply limit every plain move draws; far ahead,
+    // the strong level makes progress with the one flip (its own Soldier).
+    {"StrongFlipsRatherThanDrawAtTheQuietLimit",
+     {LevelStrong, kNoLevel},
+     {"8 9", ".", ".", "3 . . . . . . d14"},
+     Action::Flip(3, 7),
+     QuietPlyLimit - 1},
 };
 
 class LevelChoice : public ::testing::TestWithParam<ChoiceCase> {};
@@ -50,6 +60,7 @@ TEST_P(LevelChoice, FindsTheAction) {
     for (const int level : c.levels) {
         if (level == kNoLevel) continue;
         const auto game = testing::MakePosition(c.rows, +1);
+        game->quietPlies = c.quietPlies;
         ComputerMemory memory;
         SetClockOverride(4242);
         EXPECT_EQ(PlayLevelTurn(*game, memory, {level, 50'000}, engines), c.expected)
@@ -83,25 +94,33 @@ TEST(Levels, NeitherEasyNorStrongStepsIntoACapture) {
 
 // The endgame a lead must turn into a win: the General (8) and a kind 9
 // against a lone kind 3 that can take neither, nothing face down.
-// Against the normal computer defending, the strong level wins: it takes the
-// last piece, or the defender finds no move it would play (it resigns).
+// Against the normal computer defending, the strong level wins under every
+// end rule: it takes the last piece, or the defender finds no move it would
+// play (it resigns); it does so even when the game starts with most of the
+// quiet plies before a draw already used up.
 TEST(Levels, StrongConvertsALeadAgainstTheNormalComputer) {
     const testing::BoardRows rows = {".", ". 8", ". . 9 . . . . 3", "."};
-    const auto game = testing::MakePosition(rows, +1);
-    LevelEngines engines;
-    ComputerMemory memory;
-    int ply = 0;
-    bool defenderGaveUp = false;
-    for (; ply < 120 && game->GameResult() == ResultOngoing && !defenderGaveUp; ++ply) {
-        SetClockOverride(static_cast<std::uint32_t>(ply));
-        game->computerSide = game->sideToMove;
-        const int level = game->sideToMove == +1 ? LevelStrong : LevelNormal;
-        const Action played = PlayLevelTurn(*game, memory, {level, DefaultStrongBudget}, engines);
-        ASSERT_TRUE(!played.IsNone() || level == LevelNormal) << "the strong side always plays";
-        defenderGaveUp = played.IsNone();
+    for (const int quietAtStart : {0, QuietPlyLimit - 40}) {
+        const auto game = testing::MakePosition(rows, +1);
+        game->quietPlies = quietAtStart;
+        LevelEngines engines;
+        ComputerMemory memory;
+        int ply = 0;
+        bool defenderGaveUp = false;
+        for (; ply < 120 && JudgeGame(*game).end == GameEnd::None && !defenderGaveUp; ++ply) {
+            SetClockOverride(static_cast<std::uint32_t>(ply));
+            game->computerSide = game->sideToMove;
+            const int level = game->sideToMove == +1 ? LevelStrong : LevelNormal;
+            const Action played =
+                PlayLevelTurn(*game, memory, {level, DefaultStrongBudget}, engines);
+            ASSERT_TRUE(!played.IsNone() || level == LevelNormal) << "the strong side always plays";
+            defenderGaveUp = played.IsNone();
+        }
+        EXPECT_TRUE(defenderGaveUp || game->remainingMinus[2] == 0)
+            << "quiet plies at start " << quietAtStart << ", after " << ply << " plies, "
+            << game->quietPlies << " quiet";
     }
     ClearClockOverride();
-    EXPECT_TRUE(defenderGaveUp || game->remainingMinus[2] == 0) << "after " << ply << " plies";
 }
 
 // Level 1 is ComputerTurn: the same action, game and memory afterwards.

@@ -12,8 +12,11 @@
 #include "ai/Levels.h"
 #include "ai/strong/PublicView.h"
 #include "ai/strong/Zobrist.h"
+#include "game/GameEnd.h"
 #include "game/Random.h"
+#include "game/Rules.h"
 #include "tests/ai/SelfPlayCorpus.h"
+#include "tests/game/Positions.h"
 
 namespace kelvaro {
 namespace {
@@ -65,7 +68,7 @@ TEST(StrongBoard, GeneratesExactlyTheMovesAndFlipsTheRulesAllow) {
 
 // Plays random actions on the public board (flips turning up a kind drawn
 // from the pool) and checks that the kept-up keys and counts match a fresh
-// computation after every one.
+// computation after every one, and that only a plain move adds a quiet ply.
 TEST(StrongBoard, KeysAndCountsFollowEveryMoveAndFlip) {
     std::mt19937 rng(7);
     for (const TurnStart& position : DecidedPositions()) {
@@ -75,6 +78,7 @@ TEST(StrongBoard, KeysAndCountsFollowEveryMoveAndFlip) {
             const int count = strong::GenerateActions(board, Generate::All, list);
             if (count == 0) break;
             const strong::Move move = list[std::uniform_int_distribution<int>(0, count - 1)(rng)];
+            const int quietBefore = board.quietPlies;
             if (move.type == MoveType::Flip) {
                 int kind = 1;
                 while (board.pool[kind] == 0) ++kind;
@@ -82,6 +86,7 @@ TEST(StrongBoard, KeysAndCountsFollowEveryMoveAndFlip) {
             } else {
                 strong::PlayMove(board, move);
             }
+            ASSERT_EQ(board.quietPlies, move.type == MoveType::Plain ? quietBefore + 1 : 0);
             ASSERT_EQ(board.positionKey, strong::ComputePositionKey(board));
             ASSERT_EQ(board.windowKey, strong::ComputeWindowKey(board));
             std::array<int, 2> sidePieces{};
@@ -178,6 +183,47 @@ TEST(StrongSearch, RepeatsItsChoiceExactlyOnAnyThread) {
         EXPECT_EQ(a, c);
         EXPECT_EQ(first.nodes, second.nodes);
         EXPECT_EQ(first.nodes, onThread.nodes);
+    }
+}
+
+// The public board's dead-position test agrees with the rules' own on every
+// corpus position, and on crafted ones at its edges: a Cannon against a
+// Soldier alone is dead; a third piece gives the Cannon a screen; a piece
+// still face down may yet capture; a Soldier can always take a General.
+TEST(StrongEvaluation, SeesDeadPositionsAsTheRulesDo) {
+    strong::Evaluator evaluator;
+    for (const TurnStart& position : SharedCorpus()) {
+        const auto game = LoadedGame(position);
+        EXPECT_EQ(evaluator.IsDead(BuildPublicBoard(*game)), IsDeadPosition(*game));
+    }
+    const std::pair<testing::BoardRows, bool> crafted[] = {
+        {{"13 . . . . . . 7", ".", ".", "."}, true},
+        {{"13 . . . . . . 7", ".", ".", "14"}, false},
+        {{"13 . . . . . . 7", ".", ".", "d14"}, false},
+        {{"1 . . 14", ".", ".", "."}, false},
+    };
+    for (const auto& [rows, dead] : crafted) {
+        const auto game = testing::MakePosition(rows, +1);
+        ASSERT_EQ(IsDeadPosition(*game), dead) << rows[0];
+        EXPECT_EQ(evaluator.IsDead(BuildPublicBoard(*game)), dead) << rows[0];
+    }
+}
+
+// A lead is worth nothing once the quiet-ply limit is one plain move away and
+// nothing but plain moves is left: the search scores the draw, where the same
+// position with the count at zero scores the lead.
+TEST(StrongSearch, SeesTheQuietPlyLimit) {
+    const auto game = testing::MakePosition({"8 9", ".", ".", ". . . . . . . 3"}, +1);
+    strong::StrongSearch search(14);
+    for (const int quietPlies : {0, QuietPlyLimit - 1}) {
+        game->quietPlies = quietPlies;
+        strong::SearchReport report;
+        ChooseStrongAction(search, BuildPublicBoard(*game), 5, 30'000, &report);
+        if (quietPlies == 0) {
+            EXPECT_GT(report.score, 40);
+        } else {
+            EXPECT_LE(report.score, 0);
+        }
     }
 }
 
