@@ -9,18 +9,13 @@
 # 1700000000): the even ones the computer plays against itself, the odd ones
 # against a random player that picks among the moves and flips `legal` lists
 # (so the walk reaches the endgame). Every position on the way goes through
-# `state`, `legal` and `turn`; some carry changed divisors, scratch fields or
-# a side to move that is not the computer's, some leave their counters out,
-# and some are broken on purpose in one or two keys. Deals, self-play runs,
-# help texts and bad options are compared too. The only bytes not compared
-# are self-play's computerTurnsPerSecond, a timing, and what the end rules
-# of drawn games added after the old baseline: the "quietPlies" of every
-# written state, the "result" that `state` prints, self-play's summary of
-# "ends", and the help texts of `state` and `selfplay`, which describe them.
-# A self-play game the new program ends by one of the new draws
-# ("no-progress", "dead-position") must have gone on in the old one past
-# that ply; every other game must be recorded alike, so the computer's
-# decisions up to a game's end are the same.
+# `state`, `legal` and `turn` (every third also through `turn` at levels 0
+# and 2); some carry changed divisors, scratch fields or a side to move that
+# is not the computer's, some leave their counters out, and some are broken
+# on purpose in one or two keys. Deals, self-play runs (also between levels),
+# a match, help texts and bad options are compared too. The only bytes not
+# compared are timings: self-play's computerTurnsPerSecond and a match's
+# "thinking".
 #
 # Prints the differences found (at most 20 in full) and a summary line;
 # exits 1 when any output differs.
@@ -41,18 +36,13 @@ games = int(sys.argv[3]) if len(sys.argv) > 3 else 40
 first_clock = int(sys.argv[4]) if len(sys.argv) > 4 else 1700000000
 max_plies = 160
 rng = random.Random(first_clock)
-stats = {"positions": 0, "endgame": 0, "runs": 0, "differences": 0, "new draws": 0}
-TIMING = re.compile(rb',?"computerTurnsPerSecond":[0-9.e+-]+')
-# Keys added since the baseline: the quiet-ply count of a state, the result
-# `state` prints, and self-play's count of games by how they ended.
-NEW_KEYS = re.compile(rb',"quietPlies":[0-9]+|,"result":[0-9]+|,"ends":\{[^}]*\}')
-NEW_DRAWS = ("no-progress", "dead-position")
-CHANGED_HELP = (["state", "--help"], ["selfplay", "--help"])
+stats = {"positions": 0, "endgame": 0, "runs": 0, "differences": 0}
+TIMING = re.compile(rb',?"computerTurnsPerSecond":[0-9.e+-]+|,"thinking":\[[^]]*\]')
 
 
 def run(cli, args, stdin):
     done = subprocess.run([cli] + args, input=stdin, capture_output=True)
-    return done.returncode, NEW_KEYS.sub(b"", TIMING.sub(b"", done.stdout)), done.stderr
+    return done.returncode, TIMING.sub(b"", done.stdout), done.stderr
 
 
 def report(args, stdin, old, new):
@@ -72,27 +62,6 @@ def compare(args, stdin=b""):
     if old != new:
         report(args, stdin, old, new)
     return old
-
-
-def compare_selfplay(args):
-    """Runs a self-play command in both programs. Games the new one ends by a
-    new draw must have lasted longer in the old one; the rest must match, and
-    the whole output when no game ended so."""
-    stats["runs"] += 1
-    old = run(old_cli, ["selfplay"] + args, b"")
-    new = run(new_cli, ["selfplay"] + args, b"")
-    if old[0] != 0 or new[0] != 0:
-        if old != new:
-            report(["selfplay"] + args, b"", old, new)
-        return
-    old_games = json.loads(old[1])["games"]
-    new_games = json.loads(new[1])["games"]
-    drawn = [n["reason"] in NEW_DRAWS for n in new_games]
-    stats["new draws"] += sum(drawn)
-    alike = len(old_games) == len(new_games) and all(
-        o["plies"] > n["plies"] if d else o == n for o, n, d in zip(old_games, new_games, drawn))
-    if not alike or (not any(drawn) and old != new):
-        report(["selfplay"] + args, b"", old, new)
 
 
 def dump(state):
@@ -155,6 +124,9 @@ def check_position(state, ply):
     compare(["state"], text)
     compare(["legal"], text)
     turn = compare(["turn"], text)
+    if ply % 3 == 0:
+        compare(["turn", "--level", "0"], text)
+        compare(["turn", "--level", "2", "--budget", "20000"], text)
     if ply % 5 == 0:
         compare([rng.choice(["state", "legal", "turn"])], dump(broken(state)))
     return turn
@@ -234,8 +206,11 @@ for args in (["--games", "3", "--clock", "1700000000"],
              ["--games", "4", "--clock", "4294967290", "--max-plies", "300"],
              ["--games", "30", "--clock", "1710000000", "--opponent", "random"],
              ["--games", "2", "--clock", "0", "--max-plies", "1"],
-             ["--games", "6", "--clock", "1700000000", "--max-plies", "180"]):
-    compare_selfplay(args)
+             ["--games", "6", "--clock", "1700000000", "--max-plies", "180"],
+             ["--games", "4", "--clock", "1800000000", "--levels", "0,1"],
+             ["--games", "2", "--clock", "1900000000", "--levels", "2,1", "--budget", "20000"]):
+    compare(["selfplay"] + args)
+compare(["match", "--games", "6", "--clock", "1800000000", "--levels", "0,random"])
 
 for args in ([], ["--help"], ["-h"], ["nope"], ["--nope"], ["deal"], ["deal", "--help"],
              ["legal", "--help"], ["state", "--help"], ["turn", "--help"],
@@ -246,15 +221,13 @@ for args in ([], ["--help"], ["-h"], ["nope"], ["--nope"], ["deal"], ["deal", "-
              ["selfplay", "--games", "1"], ["selfplay", "--games", "1", "--clock", "1",
                                             "--opponent", "human"],
              ["selfplay", "--games", "1", "--clock", "1", "--max-plies", "0"]):
-    if list(args) not in CHANGED_HELP:
-        compare(args)
+    compare(args)
 for text in (b"", b"{", b"[]", b"7", b"null", b'{"board":1}', b'{"sideToMove":1}'):
     for command in ("state", "legal", "turn"):
         compare([command], text)
 
 print(f"cli-contract: {stats['positions']} positions ({stats['endgame']} computer turns with "
       f"10 pieces or fewer), {stats['runs']} commands compared, "
-      f"{stats['new draws']} self-play games ended earlier by a draw rule, "
       f"{stats['differences']} differences")
 sys.exit(1 if stats["differences"] else 0)
 PYTHON
