@@ -68,9 +68,22 @@ strong::StrongSearch& LevelEngines::Strong() {
 Action ChooseStrongAction(strong::StrongSearch& search, const strong::PublicBoard& board,
                           std::uint32_t clock, std::int64_t nodeBudget,
                           strong::SearchReport* report) {
-    if (board.sidesUndecided) return OpeningFlip(board, clock);
+    Action atOnce;
+    if (!StartStrongAction(search, board, clock, nodeBudget, atOnce)) return atOnce;
+    while (!search.Step(strong::StrongSearch::WholeSearch)) {
+    }
+    return FinishedStrongAction(search, report);
+}
+
+bool StartStrongAction(strong::StrongSearch& search, const strong::PublicBoard& board,
+                       std::uint32_t clock, std::int64_t nodeBudget, Action& atOnce) {
+    atOnce = board.sidesUndecided ? OpeningFlip(board, clock) : Action{};
+    return !board.sidesUndecided && search.Begin(board, clock, nodeBudget);
+}
+
+Action FinishedStrongAction(const strong::StrongSearch& search, strong::SearchReport* report) {
     strong::Move move;
-    if (!search.Choose(board, clock, nodeBudget, move, report)) return {};
+    if (!search.Result(move, report)) return {};
     return ToAction(move);
 }
 

@@ -38,6 +38,15 @@ class LevelEngines {
 Action ChooseStrongAction(strong::StrongSearch& search, const strong::PublicBoard& board,
                           std::uint32_t clock, std::int64_t nodeBudget,
                           strong::SearchReport* report = nullptr);
+// The same action with the search in slices: StartStrongAction sets the search
+// up and returns true, or returns false with the action in `atOnce` when no
+// search is needed (before the first flip, or with nothing to play); once the
+// search's steps are done, FinishedStrongAction is the action
+// ChooseStrongAction gives.
+bool StartStrongAction(strong::StrongSearch& search, const strong::PublicBoard& board,
+                       std::uint32_t clock, std::int64_t nodeBudget, Action& atOnce);
+Action FinishedStrongAction(const strong::StrongSearch& search,
+                            strong::SearchReport* report = nullptr);
 
 // Level 0: a clock-seeded pick among the actions that look best at a glance:
 // the most valuable capture, else any flip or step that does not put the

@@ -100,6 +100,9 @@ int KeepFewQuietFlips(const PublicBoard& board, MoveList& moves, int count) {
     return kept;
 }
 
+// Orders root actions by their last score, the best first.
+constexpr auto HigherScore = [](const auto& a, const auto& b) { return a.score > b.score; };
+
 // Brings the entry with the highest order score to position i.
 void PickNext(MoveList& list, std::array<int, MaxActions>& order, int i, int count) {
     int best = i;
@@ -370,67 +373,110 @@ int StrongSearch::Negamax(const PublicBoard& board, int depth, int alpha, int be
     return best;
 }
 
-int StrongSearch::RootIteration(const PublicBoard& root, int depth, RootList& entries, int count) {
-    int alpha = -kInfinity, bestIndex = -1;
-    for (int i = 0; i < count; ++i) {
-        const Move& move = entries[i].move;
-        int value = 0;
-        if (i == 0) {
-            value = SearchAction(root, move, depth, alpha, kInfinity, 0);
-        } else {
-            value = SearchAction(root, move, depth, alpha, alpha + 1, 0);
-            if (value > alpha && !aborted_)
-                value = SearchAction(root, move, depth, alpha, kInfinity, 0);
-        }
-        if (aborted_) break;
-        entries[i].score = value;
-        if (value > alpha) {
-            alpha = value;
-            bestIndex = i;
-        }
-    }
-    return bestIndex;
-}
-
 bool StrongSearch::Choose(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget,
                           Move& chosen, SearchReport* report) {
+    Begin(root, clock, nodeBudget);
+    while (!Step(WholeSearch)) {
+    }
+    return Result(chosen, report);
+}
+
+bool StrongSearch::Begin(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget) {
     ResetTables();
     budget_ = nodeBudget;
     rootSide_ = root.side;
+    root_ = root;
     pathKeys_[0] = root.positionKey;
+    done_ = {};
     MoveList moves;
     int count = GenerateActions(root, Generate::All, moves);
-    if (count == 0) return false;
+    hasAction_ = count > 0;
+    finished_ = true;
+    if (!hasAction_) return false;
     // Equal actions are tried in an order the clock decides.
     Shuffle(moves, count, clock);
     count = KeepFewQuietFlips(root, moves, count);
-    RootList entries;
-    for (int i = 0; i < count; ++i) entries[i] = {moves[i], OrderScore(root, moves[i], NoMove, 0)};
-    const auto byScore = [](const RootEntry& a, const RootEntry& b) { return a.score > b.score; };
-    std::stable_sort(entries.begin(), entries.begin() + count, byScore);
-    chosen = entries[0].move;
-
-    SearchReport done;
-    for (int depth = 1; depth <= kMaxDepth && count > 1; ++depth) {
-        const int bestIndex = RootIteration(root, depth, entries, count);
-        if (aborted_) {
-            // A move that beat the previous best at the new depth is better.
-            if (bestIndex > 0) chosen = entries[bestIndex].move;
-            break;
-        }
-        done.depth = depth;
-        done.score = entries[bestIndex].score;
-        // The best first, the rest by their scores, for the next iteration.
-        std::swap(entries[0], entries[bestIndex]);
-        std::stable_sort(entries.begin() + 1, entries.begin() + count, byScore);
-        chosen = entries[0].move;
-        mayAbort_ = true;
-        if (nodes_ >= budget_ || std::abs(done.score) >= kMateZone) break;
+    for (int i = 0; i < count; ++i) entries_[i] = {moves[i], OrderScore(root, moves[i], NoMove, 0)};
+    std::stable_sort(entries_.begin(), entries_.begin() + count, HigherScore);
+    chosen_ = entries_[0].move;
+    count_ = count;
+    // A lone action needs no search.
+    if (count_ > 1) {
+        StartIteration(1);
+        finished_ = false;
+    } else {
+        Finish();
     }
-    done.nodes = nodes_;
-    done.chanceCuts = chanceCuts_;
-    if (report) *report = done;
     return true;
+}
+
+bool StrongSearch::Step(std::int64_t nodeSlice) {
+    const std::int64_t start = nodes_;
+    while (!finished_) {
+        SearchNextRootAction();
+        if (nodes_ - start >= nodeSlice) break;
+    }
+    return finished_;
+}
+
+bool StrongSearch::Result(Move& chosen, SearchReport* report) const {
+    if (!hasAction_) return false;
+    chosen = chosen_;
+    if (report) *report = done_;
+    return true;
+}
+
+void StrongSearch::StartIteration(int depth) {
+    depth_ = depth;
+    next_ = 0;
+    alpha_ = -kInfinity;
+    bestIndex_ = -1;
+}
+
+void StrongSearch::SearchNextRootAction() {
+    const int i = next_++;
+    const Move move = entries_[i].move;
+    int value = 0;
+    if (i == 0) {
+        value = SearchAction(root_, move, depth_, alpha_, kInfinity, 0);
+    } else {
+        value = SearchAction(root_, move, depth_, alpha_, alpha_ + 1, 0);
+        if (value > alpha_ && !aborted_)
+            value = SearchAction(root_, move, depth_, alpha_, kInfinity, 0);
+    }
+    if (aborted_) {
+        // A move that beat the previous best at the new depth is better.
+        if (bestIndex_ > 0) chosen_ = entries_[bestIndex_].move;
+        Finish();
+        return;
+    }
+    entries_[i].score = value;
+    if (value > alpha_) {
+        alpha_ = value;
+        bestIndex_ = i;
+    }
+    if (next_ == count_) EndIteration();
+}
+
+void StrongSearch::EndIteration() {
+    done_.depth = depth_;
+    done_.score = entries_[bestIndex_].score;
+    // The best first, the rest by their scores, for the next iteration.
+    std::swap(entries_[0], entries_[bestIndex_]);
+    std::stable_sort(entries_.begin() + 1, entries_.begin() + count_, HigherScore);
+    chosen_ = entries_[0].move;
+    mayAbort_ = true;
+    if (nodes_ >= budget_ || std::abs(done_.score) >= kMateZone || depth_ == kMaxDepth) {
+        Finish();
+        return;
+    }
+    StartIteration(depth_ + 1);
+}
+
+void StrongSearch::Finish() {
+    done_.nodes = nodes_;
+    done_.chanceCuts = chanceCuts_;
+    finished_ = true;
 }
 
 }  // namespace kelvaro::strong

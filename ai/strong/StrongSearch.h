@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 
 #include "ai/strong/Evaluation.h"
 #include "ai/strong/Moves.h"
@@ -46,9 +47,30 @@ class StrongSearch {
     // must not be forgotten.
     void ClearStopRequest() { stopRequested_.store(false, std::memory_order_relaxed); }
 
-    // The action for the side to move, or false when it has none.
+    // The action for the side to move, or false when it has none: Begin,
+    // Step until done, Result.
     bool Choose(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget, Move& chosen,
                 SearchReport* report = nullptr);
+
+    // The same search in slices, for a thread that must do other work in
+    // between (a page without threads draws its frames). Begin sets the
+    // search up (a copy of `root` is kept) and searches nothing; each Step
+    // searches whole root actions of the iterations, in the order Choose
+    // does, until at least `nodeSlice` nodes are spent or the search is done
+    // (a slice of 0 or 1 is one root action). Slicing never changes the
+    // work: Result gives the action, score, nodes and depth that Choose
+    // gives for the same board, clock and budget, however it is sliced.
+    // Begin returns false when the side to move has no action.
+    bool Begin(const PublicBoard& root, std::uint32_t clock, std::int64_t nodeBudget);
+    // True once the search is done (at once when there is nothing to search).
+    bool Step(std::int64_t nodeSlice);
+    bool Done() const { return finished_; }
+    // Nodes searched so far by the search under way.
+    std::int64_t NodesSearched() const { return nodes_; }
+    // The action of a finished search, as Choose gives it.
+    bool Result(Move& chosen, SearchReport* report = nullptr) const;
+    // A slice that runs a search to its end.
+    static constexpr std::int64_t WholeSearch = std::numeric_limits<std::int64_t>::max();
 
   private:
     static constexpr int MaxPly = 64;
@@ -69,9 +91,11 @@ class StrongSearch {
         int score = 0;
     };
     using RootList = std::array<RootEntry, MaxActions>;
-    // One iteration over the root actions; returns the index of the best, -1
-    // if the budget ran out before the first was searched.
-    int RootIteration(const PublicBoard& root, int depth, RootList& entries, int count);
+    // The iterations over the root actions, one root action at a time.
+    void StartIteration(int depth);
+    void SearchNextRootAction();
+    void EndIteration();
+    void Finish();
     bool Repeats(std::uint64_t key, int ply) const;
     bool OutOfNodes();
     void ResetTables();
@@ -92,6 +116,19 @@ class StrongSearch {
     int rootSide_ = +1;
     bool mayAbort_ = false;
     bool aborted_ = false;
+
+    // The search under way, kept between steps.
+    PublicBoard root_{};
+    RootList entries_{};
+    int count_ = 0;        // root actions searched
+    int depth_ = 0;        // the iteration under way
+    int next_ = 0;         // its next root action
+    int alpha_ = 0;        // its best score so far
+    int bestIndex_ = -1;   // the root action that scored it
+    Move chosen_{};        // the action to play if the search ended now
+    SearchReport done_{};  // the last iteration completed
+    bool hasAction_ = false;
+    bool finished_ = true;
 };
 
 }  // namespace kelvaro::strong

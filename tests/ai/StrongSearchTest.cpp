@@ -186,6 +186,49 @@ TEST(StrongSearch, RepeatsItsChoiceExactlyOnAnyThread) {
     }
 }
 
+// The search in slices does exactly the work of the search in one call:
+// the same action, score, depth, nodes and chance cuts whatever the slice,
+// from one root action a step to slices larger than the budget, on engines
+// that searched other positions before.
+TEST(StrongSearch, SearchesInSlicesExactlyAsInOneCall) {
+    struct Budget {
+        std::int64_t nodes;
+        std::int64_t slices[4];
+    };
+    const Budget budgets[] = {{4'000, {0, 1, 700, 50'000}},
+                              {15'000, {1, 2'500, 6'000, strong::StrongSearch::WholeSearch}}};
+    const auto positions = DecidedPositions();
+    strong::StrongSearch whole(14), sliced(14);
+    int searchedInManySlices = 0;
+    for (std::size_t i = 0; i < positions.size(); i += 6) {
+        const PublicBoard board = BuildPublicBoard(*LoadedGame(positions[i]));
+        const std::uint32_t clock = 1000u + static_cast<std::uint32_t>(i);
+        for (const Budget& budget : budgets) {
+            strong::Move expected, got;
+            strong::SearchReport one, many;
+            const bool has = whole.Choose(board, clock, budget.nodes, expected, &one);
+            for (const std::int64_t slice : budget.slices) {
+                SCOPED_TRACE(::testing::Message() << "position " << i << " budget " << budget.nodes
+                                                  << " slice " << slice);
+                ASSERT_EQ(sliced.Begin(board, clock, budget.nodes), has);
+                int steps = 0;
+                while (!sliced.Step(slice)) ASSERT_LT(++steps, 100'000);
+                EXPECT_TRUE(sliced.Done());
+                if (slice <= 1 && steps > 10) ++searchedInManySlices;
+                many = {};
+                got = {};
+                ASSERT_EQ(sliced.Result(got, &many), has);
+                EXPECT_EQ(got, expected);
+                EXPECT_EQ(many.score, one.score);
+                EXPECT_EQ(many.depth, one.depth);
+                EXPECT_EQ(many.nodes, one.nodes);
+                EXPECT_EQ(many.chanceCuts, one.chanceCuts);
+            }
+        }
+    }
+    EXPECT_GT(searchedInManySlices, 20) << "the slices hardly split the searches";
+}
+
 // The public board's dead-position test agrees with the rules' own on every
 // corpus position, and on crafted ones at its edges: a Cannon against a
 // Soldier alone is dead; a third piece gives the Cannon a screen; a piece
