@@ -38,6 +38,10 @@ void App::PlayComputerTurn() {
     // looked at the board since the human's last capture.
     NoteResult();
     if (ui.result != ShownResult::None) return;
+    if (StrongReplyStillThinking()) {
+        replyCountdown.Defer();
+        return;
+    }
     // The rules have just found an action for the computer's side, so
     // finding nothing here means the computer gives the game up.
     const Action reply = ChooseReply();
@@ -59,12 +63,26 @@ void App::AfterComputerAction() {
 
 Action App::ChooseReply() {
     if (ui.difficulty == LevelStrong) {
-        // Chosen during the countdown: the search starts now and is waited for.
+        // Chosen during the countdown: the search starts now if it has not,
+        // and a worker's is waited for.
         if (!strongReply.Pending()) StartStrongReply();
         return strongReply.Collect();
     }
     strongReply.Abandon();
     return ChooseLevelAction(game, computerMemory, {ui.difficulty}, levelEngines);
+}
+
+bool App::StrongReplyStillThinking() {
+    if (ui.difficulty != LevelStrong) return false;
+    if (!strongReply.Pending()) StartStrongReply();
+    return strongReply.StillThinking();
+}
+
+void App::ThinkBetweenFrames() {
+    strongReply.Think();
+    if (!replyCountdown.Deferred() || StrongReplyStillThinking()) return;
+    replyCountdown.Clear();
+    PlayComputerTurn();
 }
 
 void App::StartStrongReply() {

@@ -55,12 +55,20 @@ class App {
     void UpdateDrawingState();
     void RenderFrame();
 
+    // The work of a loop step beside its events and its frame (App.cpp): a
+    // strong reply thinking in slices gets its slice, and a deferred reply is
+    // played once it is ready. Thinking tells that more steps are wanted
+    // even with no event waiting.
+    void ThinkBetweenFrames();
+    bool Thinking() const { return strongReply.StillThinking(); }
+
     Game game;
     ComputerMemory computerMemory;  // fresh with every deal
     PositionHistory history;
     ReplyCountdown replyCountdown;
-    // The strong level's reply, thought out on a worker thread during the
-    // countdown; the other levels choose at the reply tick.
+    // The strong level's reply, thought out during the countdown on a worker
+    // thread, or in slices between frames; the other levels choose at the
+    // reply tick.
     StrongReply strongReply;
     std::int64_t strongBudget = DefaultStrongBudget;  // search nodes a strong reply may take
     LevelEngines levelEngines;
@@ -84,6 +92,9 @@ class App {
     // The action of the level in force for the computer's turn.
     Action ChooseReply();
     void StartStrongReply();
+    // At the strong level: its reply is started if it was not, and is not
+    // ready yet (it thinks in slices and has not finished).
+    bool StrongReplyStillThinking();
     // Records the computer's action and plays the flip or move sound for it.
     void AfterComputerAction();
     // The player's last move and the computer's reply (or the last two

@@ -19,14 +19,19 @@ using namespace kelvaro;
 std::unique_ptr<App> app;
 // The first frame is drawn whatever the queue holds.
 bool framePending = true;
+// The strong level's search, thought out in slices, wants the next step.
+bool thinking = false;
 
-// What the scene shows changes only through events (input, timer ticks),
-// so a frame with none waiting would draw the picture the canvas already
-// shows: the page loop then rests until an event comes.
+// What the scene shows changes only through events (input, timer ticks) and
+// the computer's reply, so a frame with no event waiting and no search to
+// step would draw the picture the canvas already shows: the page loop then
+// rests until an event comes.
 PageState StepGame() {
-    if (!framePending && !EventWaiting()) return PageState::Idle;
+    if (!framePending && !thinking && !EventWaiting()) return PageState::Idle;
     framePending = false;
-    if (!RunLoopStep().quit) return PageState::Busy;
+    const LoopStep step = RunLoopStep();
+    thinking = step.thinking;
+    if (!step.quit) return PageState::Busy;
     theApp = nullptr;
     app.reset();
     ShutdownVideo();

@@ -95,6 +95,8 @@ void AppTest::StartGame(GameMode mode, FirstPlayer first) {
 
 void AppTest::TickUntilReplied() {
     for (int i = 0; i < ReplyTicks && app->replyCountdown.TicksLeft() > 0; ++i) Tick();
+    // A reply still thought out in slices comes once the loop has stepped it.
+    while (app->replyCountdown.Deferred()) app->ThinkBetweenFrames();
 }
 
 void AppTest::SetPosition(const testing::BoardRows& rows, int sideToMove, int computerSide,

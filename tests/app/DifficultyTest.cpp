@@ -1,8 +1,9 @@
 // The difficulty icon decides who plays the computer's turn, in the game's
 // own flow: the reply after a human flip is the action of the level in force
 // when the reply tick comes, the strong level's thought out on its worker
-// thread while the main loop goes on drawing frames and following the mouse;
-// a new game while it thinks never receives the stale reply.
+// thread, or in slices between the loop's frames, while the main loop goes on
+// drawing frames and following the mouse; a new game while it thinks never
+// receives the stale reply.
 
 #include <gtest/gtest.h>
 
@@ -196,20 +197,95 @@ TEST_F(ThinkingLoopTest, FramesAndTheMouseGoOnWhileTheStrongLevelThinks) {
 }
 
 TEST_F(DifficultyTest, ANewGameWhileTheStrongLevelThinksNeverGetsItsReply) {
-    Begin(LevelStrong);
-    HumanFlips();
-    ASSERT_TRUE(app->strongReply.Pending());
-    app->NewGame();
-    EXPECT_FALSE(app->strongReply.Pending());
-    const Board dealt = app->game.board;
-    for (int tick = 0; tick < 2 * ReplyTicks; ++tick) Tick();
-    EXPECT_EQ(app->game.board, dealt);
-    EXPECT_EQ(app->history.Count(), 1);
-    // The next reply is the strong level's own again.
-    HumanFlips();
-    const Board expected = BoardAfter(Expected(LevelStrong));
-    TickUntilReplied();
-    EXPECT_EQ(app->game.board, expected);
+    for (const Thinking thinking : {Thinking::OnWorker, Thinking::InSlices}) {
+        SCOPED_TRACE(thinking == Thinking::OnWorker ? "on a worker" : "in slices");
+        Begin(LevelStrong);
+        app->strongReply.SetThinking(thinking, std::chrono::microseconds{0});
+        HumanFlips();
+        ASSERT_TRUE(app->strongReply.Pending());
+        app->ThinkBetweenFrames();
+        app->NewGame();
+        EXPECT_FALSE(app->strongReply.Pending());
+        EXPECT_FALSE(app->Thinking());
+        const Board dealt = app->game.board;
+        for (int tick = 0; tick < 2 * ReplyTicks; ++tick) {
+            Tick();
+            app->ThinkBetweenFrames();
+        }
+        EXPECT_EQ(app->game.board, dealt);
+        EXPECT_EQ(app->history.Count(), 1);
+        // The next reply is the strong level's own again.
+        HumanFlips();
+        const Board expected = BoardAfter(Expected(LevelStrong));
+        TickUntilReplied();
+        EXPECT_EQ(app->game.board, expected);
+    }
+}
+
+// The strong level thinking in slices on the loop's own thread, as a page
+// without threads runs it: every loop step draws its frame and follows the
+// mouse while the search takes a slice. A search done before the reply tick
+// is played at the tick; one that is not is played as soon as it is done,
+// and meanwhile the human still waits for it: a click does not flip.
+TEST_F(ThinkingLoopTest, TheStrongLevelThinksInSlicesBetweenFrames) {
+    using std::chrono::microseconds;
+    for (const auto& [slice, doneByTheTick] :
+         {std::pair{microseconds{0}, false}, std::pair{microseconds{20'000'000}, true}}) {
+        SCOPED_TRACE(::testing::Message() << "slices of " << slice.count() << " us");
+        Begin(LevelStrong);
+        theApp = app.get();
+        app->strongReply.SetThinking(Thinking::InSlices, slice);
+        WorkerGate gate;
+        app->strongReply.SetBeforeSearch(gate.Hook());
+
+        // The human's flip, through the loop: the search starts and takes
+        // its first slice.
+        const ScreenPoint square = SquarePoint(3, 0);
+        PushEvent(MouseMove({square.x, square.y}));
+        PushEvent(Event{.kind = EventKind::LeftUp, .window = window});
+        ASSERT_TRUE(RunLoopStep().frameDrawn);
+        ASSERT_FALSE(app->game.IsFaceDown(3, 0)) << "the click did not flip";
+        const Board flipped = app->game.board;
+        const Board expected = BoardAfter(Expected(LevelStrong));
+        EXPECT_EQ(gate.HeldOn(), std::this_thread::get_id()) << "the search left the loop's thread";
+        EXPECT_EQ(app->Thinking(), !doneByTheTick);
+
+        // The ticks before the reply tick pass; frames and the mouse go on.
+        const Point points[] = {{40, 30}, {320, 240}, {600, 450}};
+        for (int step = 0; step < static_cast<int>(std::size(points)); ++step) {
+            PushEvent(MouseMove(points[step]));
+            if (step < ReplyTicks - 1) PushEvent(ReplyTick());
+            EXPECT_TRUE(RunLoopStep().frameDrawn) << "step " << step;
+            EXPECT_EQ(ui().cursor, (ScreenPoint{points[step].x, points[step].y}))
+                << "step " << step;
+            EXPECT_EQ(app->game.board, flipped) << "a reply came before the reply tick";
+        }
+
+        PushEvent(ReplyTick());
+        const LoopStep atTheTick = RunLoopStep();
+        EXPECT_TRUE(atTheTick.frameDrawn);
+        EXPECT_NE(atTheTick.thinking, doneByTheTick);
+        if (doneByTheTick) {
+            EXPECT_EQ(app->game.board, expected) << "the reply tick did not play the reply";
+        } else {
+            EXPECT_EQ(app->game.board, flipped) << "the reply came before its search ended";
+            EXPECT_TRUE(app->replyCountdown.Running()) << "the human may act before the reply";
+            // A click on a face-down square while the search goes on.
+            const ScreenPoint other = SquarePoint(0, 0);
+            PushEvent(MouseMove({other.x, other.y}));
+            PushEvent(Event{.kind = EventKind::LeftUp, .window = window});
+            int steps = 0;
+            for (; app->game.board == flipped && steps < 100'000; ++steps) {
+                ASSERT_TRUE(RunLoopStep().frameDrawn) << "step " << steps;
+            }
+            EXPECT_GT(steps, 1) << "the search was not sliced";
+            EXPECT_EQ(app->game.board, expected) << "not the strong reply, or the click acted";
+        }
+        EXPECT_FALSE(app->strongReply.Pending());
+        EXPECT_FALSE(app->replyCountdown.Running());
+        EXPECT_FALSE(app->Thinking());
+        EXPECT_TRUE(ScreenShowsBoard());
+    }
 }
 
 }  // namespace
