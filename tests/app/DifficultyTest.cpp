@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -152,22 +153,46 @@ class ThinkingLoopTest : public DifficultyTest {
     Event ReplyTick() const {
         return Event{.kind = EventKind::Timer, .window = window, .timerId = ReplyTimerId};
     }
+    // A click on the square through the loop, in one step.
+    void ClickThroughTheLoop(int row, int col) {
+        const ScreenPoint square = SquarePoint(row, col);
+        PushEvent(MouseMove({square.x, square.y}));
+        PushEvent(Event{.kind = EventKind::LeftUp, .window = window});
+        EXPECT_TRUE(RunLoopStep().frameDrawn);
+    }
+    // A game at the strong level, thinking as told with the gate on its
+    // searches, and the human's flip through the loop, which starts the
+    // search: the board the strong reply must leave.
+    Board FlipAtTheStrongLevel(WorkerGate& gate, Thinking thinking,
+                               std::chrono::microseconds slice = StrongReply::DefaultSliceTime) {
+        Begin(LevelStrong);
+        theApp = app.get();
+        app->strongReply.SetThinking(thinking, slice);
+        app->strongReply.SetBeforeSearch(gate.Hook());
+        ClickThroughTheLoop(3, 0);
+        EXPECT_FALSE(app->game.IsFaceDown(3, 0)) << "the click did not flip";
+        return BoardAfter(Expected(LevelStrong));
+    }
+    // Steps that each move the mouse to the next point, the ticks before
+    // the reply tick among them: each draws a frame, follows the mouse and
+    // leaves the board as it was.
+    void StepsBeforeTheReplyTick(std::initializer_list<Point> points) {
+        const Board before = app->game.board;
+        int step = 0;
+        for (const Point& point : points) {
+            PushEvent(MouseMove(point));
+            if (step < ReplyTicks - 1) PushEvent(ReplyTick());
+            EXPECT_TRUE(RunLoopStep().frameDrawn) << "step " << step;
+            EXPECT_EQ(ui().cursor, (ScreenPoint{point.x, point.y})) << "step " << step;
+            EXPECT_EQ(app->game.board, before) << "a reply came before the reply tick";
+            ++step;
+        }
+    }
 };
 
 TEST_F(ThinkingLoopTest, FramesAndTheMouseGoOnWhileTheStrongLevelThinks) {
-    Begin(LevelStrong);
-    theApp = app.get();
     WorkerGate gate;
-    app->strongReply.SetBeforeSearch(gate.Hook());
-
-    // The human's flip, through the loop: the strong search starts.
-    const ScreenPoint square = SquarePoint(3, 0);
-    PushEvent(MouseMove({square.x, square.y}));
-    PushEvent(Event{.kind = EventKind::LeftUp, .window = window});
-    ASSERT_TRUE(RunLoopStep().frameDrawn);
-    ASSERT_FALSE(app->game.IsFaceDown(3, 0)) << "the click did not flip";
-    const Board flipped = app->game.board;
-    const Board expected = BoardAfter(Expected(LevelStrong));
+    const Board expected = FlipAtTheStrongLevel(gate, Thinking::OnWorker);
 
     const std::optional<std::thread::id> heldOn = gate.HeldOn();
     ASSERT_TRUE(heldOn) << "no worker started the strong search";
@@ -175,14 +200,7 @@ TEST_F(ThinkingLoopTest, FramesAndTheMouseGoOnWhileTheStrongLevelThinks) {
 
     // While the worker is held, so has not finished, every step draws a
     // frame and follows the mouse; the ticks before the reply tick pass.
-    const Point points[] = {{40, 30}, {320, 240}, {600, 450}, {10, 470}};
-    for (int step = 0; step < static_cast<int>(std::size(points)); ++step) {
-        PushEvent(MouseMove(points[step]));
-        if (step < ReplyTicks - 1) PushEvent(ReplyTick());
-        EXPECT_TRUE(RunLoopStep().frameDrawn) << "step " << step;
-        EXPECT_EQ(ui().cursor, (ScreenPoint{points[step].x, points[step].y})) << "step " << step;
-        EXPECT_EQ(app->game.board, flipped) << "a reply came before the reply tick";
-    }
+    StepsBeforeTheReplyTick({{40, 30}, {320, 240}, {600, 450}, {10, 470}});
     EXPECT_TRUE(gate.Holding()) << "the loop waited for the search";
     EXPECT_TRUE(app->strongReply.Pending());
     ASSERT_EQ(app->replyCountdown.TicksLeft(), 1);
@@ -232,34 +250,15 @@ TEST_F(ThinkingLoopTest, TheStrongLevelThinksInSlicesBetweenFrames) {
     for (const auto& [slice, doneByTheTick] :
          {std::pair{microseconds{0}, false}, std::pair{microseconds{20'000'000}, true}}) {
         SCOPED_TRACE(::testing::Message() << "slices of " << slice.count() << " us");
-        Begin(LevelStrong);
-        theApp = app.get();
-        app->strongReply.SetThinking(Thinking::InSlices, slice);
+        // The human's flip starts the search, which takes its first slice.
         WorkerGate gate;
-        app->strongReply.SetBeforeSearch(gate.Hook());
-
-        // The human's flip, through the loop: the search starts and takes
-        // its first slice.
-        const ScreenPoint square = SquarePoint(3, 0);
-        PushEvent(MouseMove({square.x, square.y}));
-        PushEvent(Event{.kind = EventKind::LeftUp, .window = window});
-        ASSERT_TRUE(RunLoopStep().frameDrawn);
-        ASSERT_FALSE(app->game.IsFaceDown(3, 0)) << "the click did not flip";
+        const Board expected = FlipAtTheStrongLevel(gate, Thinking::InSlices, slice);
         const Board flipped = app->game.board;
-        const Board expected = BoardAfter(Expected(LevelStrong));
         EXPECT_EQ(gate.HeldOn(), std::this_thread::get_id()) << "the search left the loop's thread";
         EXPECT_EQ(app->Thinking(), !doneByTheTick);
 
         // The ticks before the reply tick pass; frames and the mouse go on.
-        const Point points[] = {{40, 30}, {320, 240}, {600, 450}};
-        for (int step = 0; step < static_cast<int>(std::size(points)); ++step) {
-            PushEvent(MouseMove(points[step]));
-            if (step < ReplyTicks - 1) PushEvent(ReplyTick());
-            EXPECT_TRUE(RunLoopStep().frameDrawn) << "step " << step;
-            EXPECT_EQ(ui().cursor, (ScreenPoint{points[step].x, points[step].y}))
-                << "step " << step;
-            EXPECT_EQ(app->game.board, flipped) << "a reply came before the reply tick";
-        }
+        StepsBeforeTheReplyTick({{40, 30}, {320, 240}, {600, 450}});
 
         PushEvent(ReplyTick());
         const LoopStep atTheTick = RunLoopStep();
@@ -271,10 +270,8 @@ TEST_F(ThinkingLoopTest, TheStrongLevelThinksInSlicesBetweenFrames) {
             EXPECT_EQ(app->game.board, flipped) << "the reply came before its search ended";
             EXPECT_TRUE(app->replyCountdown.Running()) << "the human may act before the reply";
             // A click on a face-down square while the search goes on.
-            const ScreenPoint other = SquarePoint(0, 0);
-            PushEvent(MouseMove({other.x, other.y}));
-            PushEvent(Event{.kind = EventKind::LeftUp, .window = window});
-            int steps = 0;
+            ClickThroughTheLoop(0, 0);
+            int steps = 1;
             for (; app->game.board == flipped && steps < 100'000; ++steps) {
                 ASSERT_TRUE(RunLoopStep().frameDrawn) << "step " << steps;
             }
