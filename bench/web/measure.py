@@ -1,7 +1,10 @@
 """Figures of the web page, measured in headless Chromium on loopback:
 the time from navigation to the first drawn board, what the browser
-downloads (as stored, and compressed with gzip and brotli), and the
-processor time the browser takes over an idle tab at the board.
+downloads (as stored, and compressed with gzip and brotli), the
+processor time the browser takes over an idle tab at the board, and the
+longest pause between animation frames while the strong level thinks out
+its replies (a search that held the page's one thread would show as one
+long pause).
 
 usage: /usr/bin/python3 bench/web/measure.py SITE_FOLDER [IDLE_SECONDS]
 """
@@ -52,6 +55,54 @@ def idle_cpu(server, seconds):
         return browser.renderer_cpu_seconds() - before
 
 
+# Records the longest pause between the page's animation frames from now on.
+FRAME_GAPS = """
+window.kelvaroWorstGap = 0;
+let last = performance.now();
+const next = () => {
+  const now = performance.now();
+  window.kelvaroWorstGap = Math.max(window.kelvaroWorstGap, now - last);
+  last = now;
+  requestAnimationFrame(next);
+};
+requestAnimationFrame(next);
+"""
+# The game's 640 x 480 screen: the difficulty icon and square centres.
+DIFFICULTY = (570, 186)
+SQUARE_X0, SQUARE_DX, SQUARE_Y0, SQUARE_DY = 80, 48, 148, 60
+FLIPS = [(1, 3), (0, 0), (3, 7), (0, 5), (3, 2), (2, 6)]
+
+
+def strong_reply_gaps(server):
+    """The longest pause between frames in the 2.5 s after each of a few
+    flips at the strong level (the reply comes 0.5 to 1 s after the flip)."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    gaps = []
+    with Browser() as browser:
+        driver = browser.driver
+        driver.get(server.url)
+        time.sleep(2)
+        canvas = driver.find_element(By.ID, "canvas")
+        scale = canvas.size["width"] / 640
+
+        def click(x, y):
+            ActionChains(driver).move_to_element_with_offset(
+                canvas, round((x + 0.5) * scale - canvas.size["width"] / 2),
+                round((y + 0.5) * scale - canvas.size["height"] / 2)).click().perform()
+
+        click(*DIFFICULTY)  # level 1 to level 2
+        time.sleep(0.5)
+        driver.execute_script(FRAME_GAPS)
+        for row, col in FLIPS:
+            time.sleep(0.3)
+            driver.execute_script("window.kelvaroWorstGap = 0")
+            click(SQUARE_X0 + col * SQUARE_DX, SQUARE_Y0 + row * SQUARE_DY)
+            time.sleep(2.5)
+            gaps.append(driver.execute_script("return window.kelvaroWorstGap"))
+    return gaps
+
+
 def main():
     site = pathlib.Path(sys.argv[1])
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
@@ -65,6 +116,9 @@ def main():
         cpu = idle_cpu(server, seconds)
         print(f"idle at the board for {seconds:.0f} s: {cpu:.2f} s of processor time for all of "
               f"the browser's processes ({100 * cpu / seconds:.1f} % of one core)")
+        gaps = strong_reply_gaps(server)
+        print("longest pause between frames around each strong reply: "
+              + ", ".join(f"{gap:.0f}" for gap in gaps) + " ms")
 
 
 if __name__ == "__main__":
