@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "ai/strong/Evaluation.h"
 #include "game/Rules.h"
@@ -221,6 +222,29 @@ int StrongSearch::SearchAction(const PublicBoard& board, const Move& move, int d
     return -Negamax(child, depth - 1, -beta, -alpha, ply + 1);
 }
 
+int StrongSearch::SearchInWindow(const PublicBoard& board, const Move& move, bool first, int depth,
+                                 int alpha, int beta, int ply) {
+    if (first) return SearchAction(board, move, depth, alpha, beta, ply);
+    const int value = SearchAction(board, move, depth, alpha, alpha + 1, ply);
+    if (value > alpha && value < beta && !aborted_) {
+        return SearchAction(board, move, depth, alpha, beta, ply);
+    }
+    return value;
+}
+
+std::optional<int> StrongSearch::ProbeTable(std::uint64_t key, int depth, int alpha, int beta,
+                                            int ply, std::uint16_t& tableMove) const {
+    const TableEntry* entry = table_.Probe(key);
+    if (!entry) return std::nullopt;
+    tableMove = entry->move;
+    const int score = FromTable(entry->score, ply);
+    const bool decides = entry->bound == Bound::Exact ||
+                         (entry->bound == Bound::Lower && score >= beta) ||
+                         (entry->bound == Bound::Upper && score <= alpha);
+    if (entry->depth >= depth && decides) return score;
+    return std::nullopt;
+}
+
 int StrongSearch::ChanceValue(const PublicBoard& board, int square, int depth, int alpha, int beta,
                               int ply) {
     if (OutOfNodes()) return 0;
@@ -315,15 +339,7 @@ int StrongSearch::Negamax(const PublicBoard& board, int depth, int alpha, int be
 
     const std::uint64_t key = SearchKey(board);
     std::uint16_t tableMove = NoMove;
-    if (const TableEntry* entry = table_.Probe(key)) {
-        tableMove = entry->move;
-        const int score = FromTable(entry->score, ply);
-        if (entry->depth >= depth &&
-            (entry->bound == Bound::Exact || (entry->bound == Bound::Lower && score >= beta) ||
-             (entry->bound == Bound::Upper && score <= alpha))) {
-            return score;
-        }
-    }
+    if (const auto known = ProbeTable(key, depth, alpha, beta, ply, tableMove)) return *known;
 
     MoveList list;
     const int generated = GenerateActions(board, Generate::All, list);
@@ -344,15 +360,7 @@ int StrongSearch::Negamax(const PublicBoard& board, int depth, int alpha, int be
     for (int i = 0; i < count; ++i) {
         PickNext(list, order, i, count);
         const Move& move = list[i];
-        int value = 0;
-        if (i == 0) {
-            value = SearchAction(board, move, depth, alpha, beta, ply);
-        } else {
-            value = SearchAction(board, move, depth, alpha, alpha + 1, ply);
-            if (value > alpha && value < beta && !aborted_) {
-                value = SearchAction(board, move, depth, alpha, beta, ply);
-            }
-        }
+        const int value = SearchInWindow(board, move, i == 0, depth, alpha, beta, ply);
         if (aborted_) return 0;
         if (value > best) {
             best = value;
@@ -436,14 +444,7 @@ void StrongSearch::StartIteration(int depth) {
 void StrongSearch::SearchNextRootAction() {
     const int i = next_++;
     const Move move = entries_[i].move;
-    int value = 0;
-    if (i == 0) {
-        value = SearchAction(root_, move, depth_, alpha_, kInfinity, 0);
-    } else {
-        value = SearchAction(root_, move, depth_, alpha_, alpha_ + 1, 0);
-        if (value > alpha_ && !aborted_)
-            value = SearchAction(root_, move, depth_, alpha_, kInfinity, 0);
-    }
+    const int value = SearchInWindow(root_, move, i == 0, depth_, alpha_, kInfinity, 0);
     if (aborted_) {
         // A move that beat the previous best at the new depth is better.
         if (bestIndex_ > 0) chosen_ = entries_[bestIndex_].move;

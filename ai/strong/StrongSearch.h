@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "ai/strong/Evaluation.h"
 #include "ai/strong/Moves.h"
@@ -86,6 +87,15 @@ class StrongSearch {
     int Judge(const PublicBoard& board);
     int SearchAction(const PublicBoard& board, const Move& move, int depth, int alpha, int beta,
                      int ply);
+    // Principal variation search of one action of a node: the first with the
+    // whole window, each later one with a null window, searched again with
+    // the whole window only when it beats alpha.
+    int SearchInWindow(const PublicBoard& board, const Move& move, bool first, int depth, int alpha,
+                       int beta, int ply);
+    // The table's entry for the key: its move (for ordering) into tableMove,
+    // and its score when it is deep enough and its bound decides the window.
+    std::optional<int> ProbeTable(std::uint64_t key, int depth, int alpha, int beta, int ply,
+                                  std::uint16_t& tableMove) const;
     struct RootEntry {
         Move move;
         int score = 0;
