@@ -17,6 +17,12 @@ constexpr int kClearLead = 40;  // from here on the leading side hunts
 constexpr int kHuntHidden = 4;  // once this few pieces are face down
 constexpr int kGeneral = 1, kCannon = 6, kSoldier = 7;
 constexpr int kHuntReach = 10;  // the longest distance on the board, plus one
+// The share (in sixteenths) of a piece's worth that a face-down neighbour
+// sure to hide one of its takers costs it: a piece that can step away loses
+// the tempo and its place, one that cannot loses itself half the time (the
+// taker may be turned over on its own side's turn or on ours).
+constexpr int kExposedFree = 2;
+constexpr int kExposedTrapped = 8;
 
 struct FaceUpPieces {
     std::array<std::int8_t, Squares> square{};
@@ -83,6 +89,47 @@ int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPiec
     return score;
 }
 
+// The danger from the face-down squares beside the pieces of one side: a flip
+// there may turn up an enemy piece that takes one of them at once. The chance
+// is taken as the face-down neighbours times the pool's share of such takers
+// (at most certain); a piece with no empty square to step to cannot get away
+// from what turns up and is weighed four times as heavily.
+int Exposure(const PublicBoard& board, const FaceUpPieces& pieces, const KindWorths& worth) {
+    if (board.poolTotal == 0) return 0;
+    int exposure = 0;
+    for (int i = 0; i < pieces.count; ++i) {
+        const int at = pieces.square[i], kind = board.cells[at];
+        int hidden = 0, empty = 0;
+        for (int d = 0; d < 4; ++d) {
+            const int next = Neighbour(at, d);
+            if (next < 0) continue;
+            hidden += board.cells[next] == Hidden ? 1 : 0;
+            empty += board.cells[next] == 0 ? 1 : 0;
+        }
+        if (hidden == 0) continue;
+        int takers = 0;
+        const int enemySide = -SideOfKind(kind);
+        for (int rank = 1; rank <= KindsPerSide; ++rank) {
+            const int enemy = KindOfRank(rank, enemySide);
+            if (CaptureKind(enemy, kind) == 1) takers += board.pool[enemy];
+        }
+        const int odds = std::min(hidden * takers, static_cast<int>(board.poolTotal));
+        const int share = empty == 0 ? kExposedTrapped : kExposedFree;
+        exposure += worth[kind] * odds * share / (16 * board.poolTotal);
+    }
+    return exposure;
+}
+
+FaceUpPieces FaceUpOf(const PublicBoard& board, int side) {
+    FaceUpPieces pieces;
+    for (int square = 0; square < Squares; ++square) {
+        if (IsOwnCell(board.cells[square], side)) {
+            pieces.square[pieces.count++] = static_cast<std::int8_t>(square);
+        }
+    }
+    return pieces;
+}
+
 }  // namespace
 
 int PieceWorth(const PublicBoard& board, int rank, int side) {
@@ -114,15 +161,25 @@ bool CanStillCapture(const PublicBoard& board, int rank, int side) {
     return false;
 }
 
+KindWorths Worths(const PublicBoard& board) {
+    KindWorths worth{};
+    for (int kind = 1; kind <= KindCount; ++kind) {
+        if (board.alive[kind] > 0) worth[kind] = PieceWorth(board, RankOf(kind), SideOfKind(kind));
+    }
+    return worth;
+}
+
 std::array<int, 2> Material(const PublicBoard& board) {
+    const KindWorths worth = Worths(board);
     std::array<int, 2> material{};
-    for (const int side : {-1, +1}) {
-        for (int rank = 1; rank <= KindsPerSide; ++rank) {
-            const int count = board.alive[KindOfRank(rank, side)];
-            if (count > 0) material[SideIndex(side)] += count * PieceWorth(board, rank, side);
-        }
+    for (int kind = 1; kind <= KindCount; ++kind) {
+        material[SideIndex(SideOfKind(kind))] += board.alive[kind] * worth[kind];
     }
     return material;
+}
+
+int ExposureOf(const PublicBoard& board, int side) {
+    return Exposure(board, FaceUpOf(board, side), Worths(board));
 }
 
 namespace {
@@ -147,7 +204,10 @@ const Evaluator::CacheEntry& Evaluator::Lookup(const PublicBoard& board) {
     const std::uint64_t mixed = (low ^ (high * 0x9e3779b97f4a7c15ull)) * 0xbf58476d1ce4e5b9ull;
     CacheEntry& entry = cache_[(mixed >> 32) % cache_.size()];
     if (entry.low != low || entry.high != high) {
-        entry = {low, high, Material(board), AnyCaptureLeft(board)};
+        entry = {low, high, Worths(board), {}, AnyCaptureLeft(board)};
+        for (int kind = 1; kind <= KindCount; ++kind) {
+            entry.material[SideIndex(SideOfKind(kind))] += board.alive[kind] * entry.worth[kind];
+        }
     }
     return entry;
 }
@@ -169,6 +229,7 @@ int Evaluator::Evaluate(const PublicBoard& board) {
     const int us = SideIndex(board.side), them = 1 - us;
     const int ourRoom = Mobility(board, pieces[us]), theirRoom = Mobility(board, pieces[them]);
     int score = entry.material[us] - entry.material[them];
+    score += Exposure(board, pieces[them], entry.worth) - Exposure(board, pieces[us], entry.worth);
     if (board.hiddenTotal <= kHuntHidden) {
         if (score > kClearLead) score += Hunt(board, pieces[us], pieces[them]);
         if (score < -kClearLead) score -= Hunt(board, pieces[them], pieces[us]);
