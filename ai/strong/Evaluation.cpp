@@ -33,21 +33,6 @@ int Distance(int a, int b) {
     return std::abs(RowOf(a) - RowOf(b)) + std::abs(ColOf(a) - ColOf(b));
 }
 
-int EmptyNeighbours(const PublicBoard& board, int square) {
-    int empty = 0;
-    for (int d = 0; d < 4; ++d) {
-        const int next = Neighbour(square, d);
-        empty += next >= 0 && board.cells[next] == 0 ? 1 : 0;
-    }
-    return empty;
-}
-
-int Mobility(const PublicBoard& board, const FaceUpPieces& pieces) {
-    int room = 0;
-    for (int i = 0; i < pieces.count; ++i) room += EmptyNeighbours(board, pieces.square[i]);
-    return room;
-}
-
 // Whether a piece of `hunters` stands next to square and could step onto a
 // piece of kind prey there.
 bool Guards(const PublicBoard& board, const FaceUpPieces& hunters, int square, int prey) {
@@ -89,16 +74,46 @@ int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPiec
     return score;
 }
 
-// The danger from the face-down squares beside the pieces of one side: a flip
-// there may turn up an enemy piece that takes one of them at once. The chance
-// is taken as the face-down neighbours times the pool's share of such takers
-// (at most certain); a piece with no empty square to step to cannot get away
-// from what turns up and is weighed four times as heavily.
-int Exposure(const PublicBoard& board, const FaceUpPieces& pieces, const KindWorths& worth) {
-    if (board.poolTotal == 0) return 0;
+// The pool's pieces that could take a piece of each kind by a step, worked
+// out for a kind the first time a board's survey needs it.
+class Takers {
+  public:
+    explicit Takers(const PublicBoard& board) : board_(board) { counts_.fill(-1); }
+    int Of(int kind) {
+        if (counts_[kind] < 0) {
+            int takers = 0;
+            const int enemySide = -SideOfKind(kind);
+            for (int rank = 1; rank <= KindsPerSide; ++rank) {
+                const int enemy = KindOfRank(rank, enemySide);
+                if (CaptureKind(enemy, kind) == 1) takers += board_.pool[enemy];
+            }
+            counts_[kind] = static_cast<std::int8_t>(takers);
+        }
+        return counts_[kind];
+    }
+
+  private:
+    const PublicBoard& board_;
+    std::array<std::int8_t, CellValues> counts_;
+};
+
+// What one side's face-up pieces have around them, in one look at their
+// neighbours: the empty squares they can step to, and the danger from the
+// face-down squares beside them, where a flip may turn up an enemy piece that
+// takes one of them at once. The chance is taken as the face-down neighbours
+// times the pool's share of such takers (at most certain); a piece with no
+// empty square to step to cannot get away from what turns up and is weighed
+// four times as heavily.
+struct Surroundings {
+    int room = 0;
     int exposure = 0;
+};
+
+Surroundings Survey(const PublicBoard& board, const FaceUpPieces& pieces, const KindWorths& worth,
+                    Takers& takers) {
+    Surroundings around;
     for (int i = 0; i < pieces.count; ++i) {
-        const int at = pieces.square[i], kind = board.cells[at];
+        const int at = pieces.square[i];
         int hidden = 0, empty = 0;
         for (int d = 0; d < 4; ++d) {
             const int next = Neighbour(at, d);
@@ -106,18 +121,14 @@ int Exposure(const PublicBoard& board, const FaceUpPieces& pieces, const KindWor
             hidden += board.cells[next] == Hidden ? 1 : 0;
             empty += board.cells[next] == 0 ? 1 : 0;
         }
+        around.room += empty;
         if (hidden == 0) continue;
-        int takers = 0;
-        const int enemySide = -SideOfKind(kind);
-        for (int rank = 1; rank <= KindsPerSide; ++rank) {
-            const int enemy = KindOfRank(rank, enemySide);
-            if (CaptureKind(enemy, kind) == 1) takers += board.pool[enemy];
-        }
-        const int odds = std::min(hidden * takers, static_cast<int>(board.poolTotal));
+        const int kind = board.cells[at];
+        const int odds = std::min(hidden * takers.Of(kind), static_cast<int>(board.poolTotal));
         const int share = empty == 0 ? kExposedTrapped : kExposedFree;
-        exposure += worth[kind] * odds * share / (16 * board.poolTotal);
+        around.exposure += worth[kind] * odds * share / (16 * board.poolTotal);
     }
-    return exposure;
+    return around;
 }
 
 FaceUpPieces FaceUpOf(const PublicBoard& board, int side) {
@@ -179,7 +190,8 @@ std::array<int, 2> Material(const PublicBoard& board) {
 }
 
 int ExposureOf(const PublicBoard& board, int side) {
-    return Exposure(board, FaceUpOf(board, side), Worths(board));
+    Takers takers(board);
+    return Survey(board, FaceUpOf(board, side), Worths(board), takers).exposure;
 }
 
 namespace {
@@ -227,14 +239,15 @@ int Evaluator::Evaluate(const PublicBoard& board) {
         list.square[list.count++] = static_cast<std::int8_t>(square);
     }
     const int us = SideIndex(board.side), them = 1 - us;
-    const int ourRoom = Mobility(board, pieces[us]), theirRoom = Mobility(board, pieces[them]);
-    int score = entry.material[us] - entry.material[them];
-    score += Exposure(board, pieces[them], entry.worth) - Exposure(board, pieces[us], entry.worth);
+    Takers takers(board);
+    const Surroundings ours = Survey(board, pieces[us], entry.worth, takers);
+    const Surroundings theirs = Survey(board, pieces[them], entry.worth, takers);
+    int score = entry.material[us] - entry.material[them] + theirs.exposure - ours.exposure;
     if (board.hiddenTotal <= kHuntHidden) {
         if (score > kClearLead) score += Hunt(board, pieces[us], pieces[them]);
         if (score < -kClearLead) score -= Hunt(board, pieces[them], pieces[us]);
     }
-    return score + ourRoom - theirRoom;
+    return score + ours.room - theirs.room;
 }
 
 }  // namespace kelvaro::strong
