@@ -180,13 +180,20 @@ KindWorths Worths(const PublicBoard& board) {
     return worth;
 }
 
-std::array<int, 2> Material(const PublicBoard& board) {
-    const KindWorths worth = Worths(board);
+namespace {
+
+std::array<int, 2> MaterialBy(const PublicBoard& board, const KindWorths& worth) {
     std::array<int, 2> material{};
     for (int kind = 1; kind <= KindCount; ++kind) {
         material[SideIndex(SideOfKind(kind))] += board.alive[kind] * worth[kind];
     }
     return material;
+}
+
+}  // namespace
+
+std::array<int, 2> Material(const PublicBoard& board) {
+    return MaterialBy(board, Worths(board));
 }
 
 int ExposureOf(const PublicBoard& board, int side) {
@@ -217,9 +224,7 @@ const Evaluator::CacheEntry& Evaluator::Lookup(const PublicBoard& board) {
     CacheEntry& entry = cache_[(mixed >> 32) % cache_.size()];
     if (entry.low != low || entry.high != high) {
         entry = {low, high, Worths(board), {}, AnyCaptureLeft(board)};
-        for (int kind = 1; kind <= KindCount; ++kind) {
-            entry.material[SideIndex(SideOfKind(kind))] += board.alive[kind] * entry.worth[kind];
-        }
+        entry.material = MaterialBy(board, entry.worth);
     }
     return entry;
 }
