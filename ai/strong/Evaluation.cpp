@@ -17,12 +17,6 @@ constexpr int kClearLead = 40;  // from here on the leading side hunts
 constexpr int kHuntHidden = 4;  // once this few pieces are face down
 constexpr int kGeneral = 1, kCannon = 6, kSoldier = 7;
 constexpr int kHuntReach = 10;  // the longest distance on the board, plus one
-// The share (in sixteenths) of a piece's worth that a face-down neighbour
-// sure to hide one of its takers costs it: a piece that can step away loses
-// the tempo and its place, one that cannot loses itself half the time (the
-// taker may be turned over on its own side's turn or on ours).
-constexpr int kExposedFree = 2;
-constexpr int kExposedTrapped = 8;
 
 struct FaceUpPieces {
     std::array<std::int8_t, Squares> square{};
@@ -31,6 +25,21 @@ struct FaceUpPieces {
 
 int Distance(int a, int b) {
     return std::abs(RowOf(a) - RowOf(b)) + std::abs(ColOf(a) - ColOf(b));
+}
+
+int EmptyNeighbours(const PublicBoard& board, int square) {
+    int empty = 0;
+    for (int d = 0; d < 4; ++d) {
+        const int next = Neighbour(square, d);
+        empty += next >= 0 && board.cells[next] == 0 ? 1 : 0;
+    }
+    return empty;
+}
+
+int Mobility(const PublicBoard& board, const FaceUpPieces& pieces) {
+    int room = 0;
+    for (int i = 0; i < pieces.count; ++i) room += EmptyNeighbours(board, pieces.square[i]);
+    return room;
 }
 
 // Whether a piece of `hunters` stands next to square and could step onto a
@@ -74,73 +83,6 @@ int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPiec
     return score;
 }
 
-// The pool's pieces that could take a piece of each kind by a step, worked
-// out for a kind the first time a board's survey needs it.
-class Takers {
-  public:
-    explicit Takers(const PublicBoard& board) : board_(board) { counts_.fill(-1); }
-    int Of(int kind) {
-        if (counts_[kind] < 0) {
-            int takers = 0;
-            const int enemySide = -SideOfKind(kind);
-            for (int rank = 1; rank <= KindsPerSide; ++rank) {
-                const int enemy = KindOfRank(rank, enemySide);
-                if (CaptureKind(enemy, kind) == 1) takers += board_.pool[enemy];
-            }
-            counts_[kind] = static_cast<std::int8_t>(takers);
-        }
-        return counts_[kind];
-    }
-
-  private:
-    const PublicBoard& board_;
-    std::array<std::int8_t, CellValues> counts_;
-};
-
-// What one side's face-up pieces have around them, in one look at their
-// neighbours: the empty squares they can step to, and the danger from the
-// face-down squares beside them, where a flip may turn up an enemy piece that
-// takes one of them at once. The chance is taken as the face-down neighbours
-// times the pool's share of such takers (at most certain); a piece with no
-// empty square to step to cannot get away from what turns up and is weighed
-// four times as heavily.
-struct Surroundings {
-    int room = 0;
-    int exposure = 0;
-};
-
-Surroundings Survey(const PublicBoard& board, const FaceUpPieces& pieces, const KindWorths& worth,
-                    Takers& takers) {
-    Surroundings around;
-    for (int i = 0; i < pieces.count; ++i) {
-        const int at = pieces.square[i];
-        int hidden = 0, empty = 0;
-        for (int d = 0; d < 4; ++d) {
-            const int next = Neighbour(at, d);
-            if (next < 0) continue;
-            hidden += board.cells[next] == Hidden ? 1 : 0;
-            empty += board.cells[next] == 0 ? 1 : 0;
-        }
-        around.room += empty;
-        if (hidden == 0) continue;
-        const int kind = board.cells[at];
-        const int odds = std::min(hidden * takers.Of(kind), static_cast<int>(board.poolTotal));
-        const int share = empty == 0 ? kExposedTrapped : kExposedFree;
-        around.exposure += worth[kind] * odds * share / (16 * board.poolTotal);
-    }
-    return around;
-}
-
-FaceUpPieces FaceUpOf(const PublicBoard& board, int side) {
-    FaceUpPieces pieces;
-    for (int square = 0; square < Squares; ++square) {
-        if (IsOwnCell(board.cells[square], side)) {
-            pieces.square[pieces.count++] = static_cast<std::int8_t>(square);
-        }
-    }
-    return pieces;
-}
-
 }  // namespace
 
 int PieceWorth(const PublicBoard& board, int rank, int side) {
@@ -172,33 +114,15 @@ bool CanStillCapture(const PublicBoard& board, int rank, int side) {
     return false;
 }
 
-KindWorths Worths(const PublicBoard& board) {
-    KindWorths worth{};
-    for (int kind = 1; kind <= KindCount; ++kind) {
-        if (board.alive[kind] > 0) worth[kind] = PieceWorth(board, RankOf(kind), SideOfKind(kind));
-    }
-    return worth;
-}
-
-namespace {
-
-std::array<int, 2> MaterialBy(const PublicBoard& board, const KindWorths& worth) {
+std::array<int, 2> Material(const PublicBoard& board) {
     std::array<int, 2> material{};
-    for (int kind = 1; kind <= KindCount; ++kind) {
-        material[SideIndex(SideOfKind(kind))] += board.alive[kind] * worth[kind];
+    for (const int side : {-1, +1}) {
+        for (int rank = 1; rank <= KindsPerSide; ++rank) {
+            const int count = board.alive[KindOfRank(rank, side)];
+            if (count > 0) material[SideIndex(side)] += count * PieceWorth(board, rank, side);
+        }
     }
     return material;
-}
-
-}  // namespace
-
-std::array<int, 2> Material(const PublicBoard& board) {
-    return MaterialBy(board, Worths(board));
-}
-
-int ExposureOf(const PublicBoard& board, int side) {
-    Takers takers(board);
-    return Survey(board, FaceUpOf(board, side), Worths(board), takers).exposure;
 }
 
 namespace {
@@ -223,8 +147,7 @@ const Evaluator::CacheEntry& Evaluator::Lookup(const PublicBoard& board) {
     const std::uint64_t mixed = (low ^ (high * 0x9e3779b97f4a7c15ull)) * 0xbf58476d1ce4e5b9ull;
     CacheEntry& entry = cache_[(mixed >> 32) % cache_.size()];
     if (entry.low != low || entry.high != high) {
-        entry = {low, high, Worths(board), {}, AnyCaptureLeft(board)};
-        entry.material = MaterialBy(board, entry.worth);
+        entry = {low, high, Material(board), AnyCaptureLeft(board)};
     }
     return entry;
 }
@@ -244,15 +167,13 @@ int Evaluator::Evaluate(const PublicBoard& board) {
         list.square[list.count++] = static_cast<std::int8_t>(square);
     }
     const int us = SideIndex(board.side), them = 1 - us;
-    Takers takers(board);
-    const Surroundings ours = Survey(board, pieces[us], entry.worth, takers);
-    const Surroundings theirs = Survey(board, pieces[them], entry.worth, takers);
-    int score = entry.material[us] - entry.material[them] + theirs.exposure - ours.exposure;
+    const int ourRoom = Mobility(board, pieces[us]), theirRoom = Mobility(board, pieces[them]);
+    int score = entry.material[us] - entry.material[them];
     if (board.hiddenTotal <= kHuntHidden) {
         if (score > kClearLead) score += Hunt(board, pieces[us], pieces[them]);
         if (score < -kClearLead) score -= Hunt(board, pieces[them], pieces[us]);
     }
-    return score + ours.room - theirs.room;
+    return score + ourRoom - theirRoom;
 }
 
 }  // namespace kelvaro::strong

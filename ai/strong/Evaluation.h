@@ -24,27 +24,15 @@ int PieceWorth(const PublicBoard& board, int rank, int side);
 // while three pieces are on the board.
 bool CanStillCapture(const PublicBoard& board, int rank, int side);
 
-// PieceWorth of every kind 1..14 with a piece left (0 for the others).
-using KindWorths = std::array<std::int16_t, CellValues>;
-KindWorths Worths(const PublicBoard& board);
-
 // The material of both sides (index SideIndex) by PieceWorth.
 std::array<int, 2> Material(const PublicBoard& board);
 
-// What the face-down squares beside the face-up pieces of `side` threaten
-// them with: for each such piece, the chance that a flip beside it turns up
-// an enemy piece able to take it at once, times a share of its worth (larger
-// for a piece with no empty square to step to). The evaluation counts it
-// against that side.
-int ExposureOf(const PublicBoard& board, int side);
-
 // The static score of a board for the side to move: material, the room the
-// face-up pieces have, the danger from face-down neighbours (ExposureOf),
-// and, for a side that leads clearly, the endgame terms that convert the
-// lead (hunters close to what they can take, the enemy's pieces short of
-// room). Material and every kind's worth depend only on the pieces not yet
-// captured, so they are remembered (with whether any capture is left) for
-// the last few thousand such sets.
+// face-up pieces have, and, for a side that leads clearly, the endgame terms
+// that convert the lead (hunters close to what they can take, the enemy's
+// pieces short of room). Material depends only on the pieces not yet
+// captured, so it is remembered (with whether any capture is left) for the
+// last few thousand such sets.
 class Evaluator {
   public:
     int Evaluate(const PublicBoard& board);
@@ -55,7 +43,6 @@ class Evaluator {
   private:
     struct CacheEntry {
         std::uint64_t low = ~0ull, high = ~0ull;  // the alive counts, as two words
-        KindWorths worth{};
         std::array<int, 2> material{};
         bool capturesLeft = false;  // some piece can still capture one of the other side's
     };

@@ -25,12 +25,9 @@ constexpr int kFlipMinDepth = 3;
 constexpr int kRootQuietFlips = 2;
 constexpr int kInteriorFlipReduction = 1;
 
-// A draw is worth less than nothing to the side the search plays for: as
-// much as being behind by more than an Advisor (60). Against a weaker
-// opponent a game played on is more often won than lost, so it risks a flip
-// or a capture rather than settle for a quiet or repeated position while it
-// is even or not far behind.
-constexpr int kContempt = 80;
+// A draw is worth a little less than nothing to the side the search plays
+// for: against a weaker opponent it plays on rather than settle.
+constexpr int kContempt = 15;
 // Once this many plies have passed without a flip or a capture, a score
 // shrinks towards the draw as the quiet-ply limit comes nearer, so that the
 // side ahead makes progress while it still can.

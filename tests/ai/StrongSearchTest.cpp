@@ -10,7 +10,6 @@
 #include <tuple>
 
 #include "ai/Levels.h"
-#include "ai/strong/Evaluation.h"
 #include "ai/strong/PublicView.h"
 #include "ai/strong/Zobrist.h"
 #include "game/GameEnd.h"
@@ -251,24 +250,6 @@ TEST(StrongEvaluation, SeesDeadPositionsAsTheRulesDo) {
         ASSERT_EQ(IsDeadPosition(*game), dead) << rows[0];
         EXPECT_EQ(evaluator.IsDead(BuildPublicBoard(*game)), dead) << rows[0];
     }
-}
-
-// A face-up piece is in danger from the face-down squares beside it only if
-// the pool still holds enemy pieces that can take it by a step; the danger
-// grows with the share of such takers, and a piece with no empty square to
-// step to is in more danger than the same piece with one. Our Advisor (kind
-// 9) can be taken by a step only by the enemy General (1) and Advisors (2).
-TEST(StrongEvaluation, WeighsTheDangerFromFaceDownNeighbours) {
-    const auto exposure = [](const testing::BoardRows& rows) {
-        return strong::ExposureOf(BuildPublicBoard(*testing::MakePosition(rows, +1)), +1);
-    };
-    const int free = exposure({"9 d1", ".", ".", "d7"});
-    EXPECT_GT(free, 0);
-    EXPECT_EQ(exposure({"9 d7", ".", ".", "d7"}), 0) << "nothing face down can take it";
-    EXPECT_EQ(exposure({"9 . d1", ".", ".", "d7"}), 0) << "nothing face down beside it";
-    EXPECT_EQ(exposure({"9 d6", ".", ".", "d7"}), 0) << "a Cannon takes by a jump only";
-    EXPECT_GT(exposure({"9 d1", ".", ".", "d2"}), free) << "every face-down piece a taker";
-    EXPECT_GT(exposure({"9 d1", "d7", ".", "."}), free) << "no square to step to";
 }
 
 // A lead is worth nothing once the quiet-ply limit is one plain move away and
