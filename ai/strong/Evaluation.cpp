@@ -13,8 +13,7 @@ namespace {
 // the board.
 constexpr std::array<int, 8> kBaseWorth = {0, 95, 60, 50, 40, 38, 0, 15};
 constexpr int kBodyWorth = 8;   // a piece that can capture nothing left
-constexpr int kClearLead = 40;  // from here on the leading side hunts
-constexpr int kHuntHidden = 4;  // once this few pieces are face down
+constexpr int kHuntHidden = 4;  // both sides hunt once this few pieces are face down
 constexpr int kGeneral = 1, kCannon = 6, kSoldier = 7;
 constexpr int kHuntReach = 10;  // the longest distance on the board, plus one
 
@@ -52,14 +51,14 @@ bool Guards(const PublicBoard& board, const FaceUpPieces& hunters, int square, i
     return false;
 }
 
-// The leading side's hunt. Every enemy face-up piece that some hunter can
-// take is worth pursuing: the two nearest such hunters are drawn to it, and
-// each square it could flee to that no such hunter guards counts against the
-// hunt. A prey with no safe square left is lost; pressing it into a corner
-// or an edge is how a lead becomes a win. Face-down pieces still hold
-// surprises, so the leader is also drawn to turn them over.
+// One side's hunt. Every enemy face-up piece that some hunter can take is
+// worth pursuing: the two nearest such hunters are drawn to it, and each
+// square it could flee to that no such hunter guards counts against the hunt.
+// A prey with no safe square left is lost; pressing it into a corner or an
+// edge is how a lead becomes a win, and how a side behind wins back what it
+// lost from an opponent that leaves its weaker pieces unguarded.
 int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPieces& prey) {
-    int score = -2 * board.hiddenTotal;
+    int score = 0;
     for (int j = 0; j < prey.count; ++j) {
         const int at = prey.square[j], kind = board.cells[at];
         int nearest = kHuntReach, second = kHuntReach;
@@ -169,9 +168,10 @@ int Evaluator::Evaluate(const PublicBoard& board) {
     const int us = SideIndex(board.side), them = 1 - us;
     const int ourRoom = Mobility(board, pieces[us]), theirRoom = Mobility(board, pieces[them]);
     int score = entry.material[us] - entry.material[them];
+    // Both sides hunt, whatever the material: a side that only defends once
+    // it is behind lets a careless leader shuffle on until the game is drawn.
     if (board.hiddenTotal <= kHuntHidden) {
-        if (score > kClearLead) score += Hunt(board, pieces[us], pieces[them]);
-        if (score < -kClearLead) score -= Hunt(board, pieces[them], pieces[us]);
+        score += Hunt(board, pieces[us], pieces[them]) - Hunt(board, pieces[them], pieces[us]);
     }
     return score + ourRoom - theirRoom;
 }

@@ -28,11 +28,10 @@ bool CanStillCapture(const PublicBoard& board, int rank, int side);
 std::array<int, 2> Material(const PublicBoard& board);
 
 // The static score of a board for the side to move: material, the room the
-// face-up pieces have, and, for a side that leads clearly, the endgame terms
-// that convert the lead (hunters close to what they can take, the enemy's
-// pieces short of room). Material depends only on the pieces not yet
-// captured, so it is remembered (with whether any capture is left) for the
-// last few thousand such sets.
+// face-up pieces have, and, once few pieces are face down, each side's hunt
+// (hunters close to what they can take, the enemy's pieces short of room).
+// Material depends only on the pieces not yet captured, so it is remembered
+// (with whether any capture is left) for the last few thousand such sets.
 class Evaluator {
   public:
     int Evaluate(const PublicBoard& board);

@@ -252,6 +252,22 @@ TEST(StrongEvaluation, SeesDeadPositionsAsTheRulesDo) {
     }
 }
 
+// A side far behind still hunts what it can take: its lone Advisor (9)
+// beside the enemy's cornered Soldier (7) is worth clearly more than at the
+// far corner, the same distance from the enemy General (1) and with the same
+// room. (A side that only defends once behind lets a careless leader shuffle
+// on to a draw; the room the Soldier loses alone is worth 1.)
+TEST(StrongEvaluation, ASideBehindStillHunts) {
+    const testing::BoardRows near = {". . . 1", ".", ".", ". . . . . . 9 7"};
+    const testing::BoardRows far = {". . . 1", ".", ".", "9 . . . . . . 7"};
+    strong::Evaluator evaluator;
+    const PublicBoard nearBoard = BuildPublicBoard(*testing::MakePosition(near, +1));
+    const PublicBoard farBoard = BuildPublicBoard(*testing::MakePosition(far, +1));
+    const std::array<int, 2> material = strong::Material(nearBoard);
+    ASSERT_LT(material[strong::SideIndex(+1)] + 40, material[strong::SideIndex(-1)]);
+    EXPECT_GT(evaluator.Evaluate(nearBoard), evaluator.Evaluate(farBoard) + 4);
+}
+
 // A lead is worth nothing once the quiet-ply limit is one plain move away and
 // nothing but plain moves is left: the search scores the draw, where the same
 // position with the count at zero scores the lead.
