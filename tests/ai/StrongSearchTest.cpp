@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "ai/Levels.h"
+#include "ai/strong/Evaluation.h"
 #include "ai/strong/PublicView.h"
 #include "ai/strong/Zobrist.h"
 #include "game/GameEnd.h"
