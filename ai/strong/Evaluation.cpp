@@ -1,6 +1,7 @@
 #include "ai/strong/Evaluation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +18,21 @@ constexpr int kHuntHidden = 4;  // both sides hunt once this few pieces are face
 constexpr int kGeneral = 1, kCannon = 6, kSoldier = 7;
 constexpr int kHuntReach = 10;  // the longest distance on the board, plus one
 
+// A set of squares, bit n for square n.
+using SquareSet = std::uint32_t;
+
+constexpr std::array<SquareSet, Squares> MakeNeighbourSets() {
+    std::array<SquareSet, Squares> sets{};
+    for (int square = 0; square < Squares; ++square) {
+        for (const int next : kNeighbours[square]) {
+            if (next >= 0) sets[square] |= SquareSet{1} << next;
+        }
+    }
+    return sets;
+}
+
+inline constexpr auto kNeighbourSets = MakeNeighbourSets();
+
 struct FaceUpPieces {
     std::array<std::int8_t, Squares> square{};
     int count = 0;
@@ -26,57 +42,38 @@ int Distance(int a, int b) {
     return std::abs(RowOf(a) - RowOf(b)) + std::abs(ColOf(a) - ColOf(b));
 }
 
-int EmptyNeighbours(const PublicBoard& board, int square) {
-    int empty = 0;
-    for (int d = 0; d < 4; ++d) {
-        const int next = Neighbour(square, d);
-        empty += next >= 0 && board.cells[next] == 0 ? 1 : 0;
-    }
-    return empty;
-}
-
-int Mobility(const PublicBoard& board, const FaceUpPieces& pieces) {
+int Mobility(const FaceUpPieces& pieces, SquareSet empty) {
     int room = 0;
-    for (int i = 0; i < pieces.count; ++i) room += EmptyNeighbours(board, pieces.square[i]);
-    return room;
-}
-
-// Whether a piece of `hunters` stands next to square and could step onto a
-// piece of kind prey there.
-bool Guards(const PublicBoard& board, const FaceUpPieces& hunters, int square, int prey) {
-    for (int i = 0; i < hunters.count; ++i) {
-        const int from = hunters.square[i];
-        if (Distance(from, square) == 1 && CaptureKind(board.cells[from], prey) == 1) return true;
+    for (int i = 0; i < pieces.count; ++i) {
+        room += std::popcount(kNeighbourSets[pieces.square[i]] & empty);
     }
-    return false;
+    return room;
 }
 
 // One side's hunt. Every enemy face-up piece that some hunter can take is
 // worth pursuing: the two nearest such hunters are drawn to it, and each
-// square it could flee to that no such hunter guards counts against the hunt.
-// A prey with no safe square left is lost; pressing it into a corner or an
-// edge is how a lead becomes a win, and how a side behind wins back what it
-// lost from an opponent that leaves its weaker pieces unguarded.
-int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPieces& prey) {
+// empty square it could flee to that no such hunter guards (stands next to)
+// counts against the hunt. A prey with no safe square left is lost; pressing
+// it into a corner or an edge is how a lead becomes a win, and how a side
+// behind wins back what it lost from an opponent that leaves its weaker
+// pieces unguarded.
+int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPieces& prey,
+         SquareSet empty) {
     int score = 0;
     for (int j = 0; j < prey.count; ++j) {
         const int at = prey.square[j], kind = board.cells[at];
         int nearest = kHuntReach, second = kHuntReach;
+        SquareSet guarded = 0;
         for (int i = 0; i < hunters.count; ++i) {
             const int from = hunters.square[i];
             if (CaptureKind(board.cells[from], kind) != 1) continue;
             const int distance = Distance(from, at);
             second = std::min(second, std::max(nearest, distance));
             nearest = std::min(nearest, distance);
+            guarded |= kNeighbourSets[from];
         }
         if (nearest == kHuntReach) continue;
-        int safeRoom = 0;
-        for (int d = 0; d < 4; ++d) {
-            const int next = Neighbour(at, d);
-            if (next >= 0 && board.cells[next] == 0 && !Guards(board, hunters, next, kind)) {
-                ++safeRoom;
-            }
-        }
+        const int safeRoom = std::popcount(kNeighbourSets[at] & empty & ~guarded);
         score += (kHuntReach - nearest) + (kHuntReach - second) / 2 + 2 * (4 - safeRoom);
     }
     return score;
@@ -159,21 +156,23 @@ bool Evaluator::IsDead(const PublicBoard& board) {
 int Evaluator::Evaluate(const PublicBoard& board) {
     const CacheEntry& entry = Lookup(board);
     std::array<FaceUpPieces, 2> pieces;
+    SquareSet empty = 0;
     for (int square = 0; square < Squares; ++square) {
         const int cell = board.cells[square];
+        if (cell == 0) empty |= SquareSet{1} << square;
         if (!IsPieceCell(cell)) continue;
         FaceUpPieces& list = pieces[SideIndex(SideOfKind(cell))];
         list.square[list.count++] = static_cast<std::int8_t>(square);
     }
     const int us = SideIndex(board.side), them = 1 - us;
-    const int ourRoom = Mobility(board, pieces[us]), theirRoom = Mobility(board, pieces[them]);
     int score = entry.material[us] - entry.material[them];
     // Both sides hunt, whatever the material: a side that only defends once
     // it is behind lets a careless leader shuffle on until the game is drawn.
     if (board.hiddenTotal <= kHuntHidden) {
-        score += Hunt(board, pieces[us], pieces[them]) - Hunt(board, pieces[them], pieces[us]);
+        score += Hunt(board, pieces[us], pieces[them], empty) -
+                 Hunt(board, pieces[them], pieces[us], empty);
     }
-    return score + ourRoom - theirRoom;
+    return score + Mobility(pieces[us], empty) - Mobility(pieces[them], empty);
 }
 
 }  // namespace kelvaro::strong
