@@ -10,9 +10,17 @@
 namespace kelvaro::strong {
 namespace {
 
-// Base worth by rank (General first, Soldier last); the Cannon's comes from
-// the board.
-constexpr std::array<int, 8> kBaseWorth = {0, 95, 60, 50, 40, 38, 0, 15};
+// Base worth by rank (General first, Soldier last), fitted to game results:
+// how well the material of a position foretells the end of the game, over
+// many thousand positions of games between this level and level 1. What the
+// capture table lets a rank take, and what may take it, decides its worth
+// more than its place in the order: the Advisor takes everything but the
+// General, and only the enemy General and Advisors (and a Cannon, by a
+// jump) can take it; ranks 4 and 5 take little and most pieces take them; a
+// Soldier can take the General. The Cannon's worth comes from the board: a
+// fixed part and a little for every piece left to serve as a screen.
+constexpr std::array<int, 8> kBaseWorth = {0, 124, 97, 35, 14, 14, 0, 23};
+constexpr int kCannonWorth = 20;
 constexpr int kBodyWorth = 8;   // a piece that can capture nothing left
 constexpr int kHuntHidden = 4;  // both sides hunt once this few pieces are face down
 constexpr int kGeneral = 1, kCannon = 6, kSoldier = 7;
@@ -93,7 +101,7 @@ int PieceWorth(const PublicBoard& board, int rank, int side) {
     int worth = kBaseWorth[rank];
     if (rank == kGeneral) worth -= 4 * board.alive[KindOfRank(kSoldier, -side)];
     if (rank == kSoldier && board.alive[KindOfRank(kGeneral, -side)] > 0) worth += 2;
-    if (rank == kCannon) worth = 18 + (pieces * 3) / 4;
+    if (rank == kCannon) worth = kCannonWorth + (pieces * 2) / 5;
     // Nothing left can capture it: it hunts without risk.
     if (threats == 0) worth += worth / 4;
     return worth;
