@@ -253,6 +253,41 @@ TEST(StrongEvaluation, SeesDeadPositionsAsTheRulesDo) {
     }
 }
 
+// A rank that can take every kind another rank can take, and that no more
+// kinds can take, is never worth less than that rank, on any board. (By the
+// capture table the Advisor dominates ranks 3 to 5, rank 3 ranks 4 and 5,
+// rank 5 rank 4.) The Cannon, whose worth comes from the board, is left out.
+TEST(StrongEvaluation, ARankThatDominatesAnotherIsWorthAtLeastAsMuch) {
+    const auto takes = [](int attackerRank, int victimRank) {
+        return Game::CaptureRule(strong::KindOfRank(attackerRank, +1),
+                                 strong::KindOfRank(victimRank, -1)) != 0;
+    };
+    constexpr int kCannonRank = 6;
+    std::vector<std::pair<int, int>> dominance;
+    for (int stronger = 1; stronger <= KindsPerSide; ++stronger) {
+        for (int weaker = 1; weaker <= KindsPerSide; ++weaker) {
+            if (stronger == weaker || stronger == kCannonRank || weaker == kCannonRank) continue;
+            bool dominates = true;
+            for (int other = 1; other <= KindsPerSide; ++other) {
+                if (takes(weaker, other) && !takes(stronger, other)) dominates = false;
+                if (takes(other, stronger) && !takes(other, weaker)) dominates = false;
+            }
+            if (dominates) dominance.emplace_back(stronger, weaker);
+        }
+    }
+    ASSERT_FALSE(dominance.empty());
+    for (const TurnStart& position : DecidedPositions()) {
+        const PublicBoard board = BuildPublicBoard(*LoadedGame(position));
+        for (const int side : {-1, +1}) {
+            for (const auto& [stronger, weaker] : dominance) {
+                EXPECT_GE(strong::PieceWorth(board, stronger, side),
+                          strong::PieceWorth(board, weaker, side))
+                    << "rank " << stronger << " against rank " << weaker << ", side " << side;
+            }
+        }
+    }
+}
+
 // A side far behind still hunts what it can take: its lone Advisor (9)
 // beside the enemy's cornered Soldier (7) is worth clearly more than at the
 // far corner, the same distance from the enemy General (1) and with the same
