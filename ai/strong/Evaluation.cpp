@@ -10,17 +10,6 @@
 namespace kelvaro::strong {
 namespace {
 
-// Base worth by rank (General first, Soldier last), fitted to game results:
-// how well the material of a position foretells the end of the game, over
-// many thousand positions of games between this level and level 1. What the
-// capture table lets a rank take, and what may take it, decides its worth
-// more than its place in the order: the Advisor takes everything but the
-// General, and only the enemy General and Advisors (and a Cannon, by a
-// jump) can take it; ranks 4 and 5 take little and most pieces take them; a
-// Soldier can take the General. The Cannon's worth comes from the board: a
-// fixed part and a little for every piece left to serve as a screen.
-constexpr std::array<int, 8> kBaseWorth = {0, 124, 97, 35, 14, 14, 0, 23};
-constexpr int kCannonWorth = 20;
 constexpr int kBodyWorth = 8;   // a piece that can capture nothing left
 constexpr int kHuntHidden = 4;  // both sides hunt once this few pieces are face down
 constexpr int kGeneral = 1, kCannon = 6, kSoldier = 7;
@@ -89,7 +78,7 @@ int Hunt(const PublicBoard& board, const FaceUpPieces& hunters, const FaceUpPiec
 
 }  // namespace
 
-int PieceWorth(const PublicBoard& board, int rank, int side) {
+int PieceWorth(const PublicBoard& board, int rank, int side, const WorthTable& worths) {
     const int kind = KindOfRank(rank, side);
     int threats = 0;
     for (int other = 1; other <= KindsPerSide; ++other) {
@@ -98,10 +87,10 @@ int PieceWorth(const PublicBoard& board, int rank, int side) {
     }
     if (!CanStillCapture(board, rank, side)) return kBodyWorth;
     const int pieces = board.sidePieces[0] + board.sidePieces[1];
-    int worth = kBaseWorth[rank];
+    int worth = worths.byRank[rank];
     if (rank == kGeneral) worth -= 4 * board.alive[KindOfRank(kSoldier, -side)];
     if (rank == kSoldier && board.alive[KindOfRank(kGeneral, -side)] > 0) worth += 2;
-    if (rank == kCannon) worth = kCannonWorth + (pieces * 2) / 5;
+    if (rank == kCannon) worth = worths.cannonFixed + (pieces * worths.cannonPerFivePieces) / 5;
     // Nothing left can capture it: it hunts without risk.
     if (threats == 0) worth += worth / 4;
     return worth;
@@ -118,12 +107,14 @@ bool CanStillCapture(const PublicBoard& board, int rank, int side) {
     return false;
 }
 
-std::array<int, 2> Material(const PublicBoard& board) {
+std::array<int, 2> Material(const PublicBoard& board, const WorthTable& worths) {
     std::array<int, 2> material{};
     for (const int side : {-1, +1}) {
         for (int rank = 1; rank <= KindsPerSide; ++rank) {
             const int count = board.alive[KindOfRank(rank, side)];
-            if (count > 0) material[SideIndex(side)] += count * PieceWorth(board, rank, side);
+            if (count > 0) {
+                material[SideIndex(side)] += count * PieceWorth(board, rank, side, worths);
+            }
         }
     }
     return material;

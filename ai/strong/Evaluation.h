@@ -7,9 +7,30 @@
 
 namespace kelvaro::strong {
 
-// Scores are in tenths of a Soldier's base value, from the point of view of
-// the side to move. A won game scores Win less the plies to reach it.
+// Scores are in the units of the piece worths (PlayingWorths), from the
+// point of view of the side to move. A won game scores Win less the plies to
+// reach it.
 constexpr int Win = 30000;
+
+// The worths a piece's worth starts from: by rank 1..7 (General first,
+// Soldier last; the Cannon's entry unused), and the Cannon's, which grows
+// with the pieces left to serve as screens: cannonFixed, and
+// cannonPerFivePieces for every five pieces on the board.
+struct WorthTable {
+    std::array<int, 8> byRank{};
+    int cannonFixed = 0;
+    int cannonPerFivePieces = 0;
+};
+
+// The worths the strong and easy levels play with, fitted to game results
+// (`kelvaro-cli fit-worths`): how well the material of a position foretells
+// the end of the game, over many thousand positions of games between the
+// strong level and level 1. What the capture table lets a rank take, and
+// what may take it, decides its worth more than its place in the order: the
+// Advisor takes everything but the General, and only the enemy General and
+// Advisors (and a Cannon, by a jump) can take it; ranks 4 and 5 take little
+// and most pieces take them; a Soldier can take the General.
+inline constexpr WorthTable PlayingWorths = {{0, 124, 97, 35, 14, 14, 0, 23}, 20, 2};
 
 // The worth of one piece of rank 1..7 of side `side` on this board: what it
 // can still capture among the enemy's pieces (face up or down) and what can
@@ -17,7 +38,8 @@ constexpr int Win = 30000;
 // Soldier more while the enemy General lives, a Cannon by the screens the
 // board still offers, and a piece that can capture nothing left is only a
 // body that keeps its side alive.
-int PieceWorth(const PublicBoard& board, int rank, int side);
+int PieceWorth(const PublicBoard& board, int rank, int side,
+               const WorthTable& worths = PlayingWorths);
 
 // Whether a piece of rank 1..7 of side `side` can still capture any enemy
 // piece left (face up or down): by the capture table, and for a Cannon only
@@ -25,7 +47,7 @@ int PieceWorth(const PublicBoard& board, int rank, int side);
 bool CanStillCapture(const PublicBoard& board, int rank, int side);
 
 // The material of both sides (index SideIndex) by PieceWorth.
-std::array<int, 2> Material(const PublicBoard& board);
+std::array<int, 2> Material(const PublicBoard& board, const WorthTable& worths = PlayingWorths);
 
 // The static score of a board for the side to move: material, the room the
 // face-up pieces have, and, once few pieces are face down, each side's hunt

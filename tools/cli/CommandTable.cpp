@@ -11,12 +11,13 @@ extern const Command kStateCommand;
 extern const Command kTurnCommand;
 extern const Command kSelfPlayCommand;
 extern const Command kMatchCommand;
+extern const Command kFitWorthsCommand;
 
 namespace {
 
-constexpr std::array<const Command*, 6> kCommands = {&kDealCommand,     &kLegalCommand,
-                                                     &kStateCommand,    &kTurnCommand,
-                                                     &kSelfPlayCommand, &kMatchCommand};
+constexpr std::array<const Command*, 7> kCommands = {
+    &kDealCommand,     &kLegalCommand, &kStateCommand,    &kTurnCommand,
+    &kSelfPlayCommand, &kMatchCommand, &kFitWorthsCommand};
 
 }  // namespace
 

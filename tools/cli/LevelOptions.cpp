@@ -3,6 +3,10 @@
 namespace kelvaro::cli {
 namespace {
 
+constexpr std::int64_t kMaxClock = 0xffffffffLL;
+constexpr std::int64_t kMaxGames = 1000000;
+constexpr std::int64_t kMaxPlies = 100000000;
+
 bool ParsePlayer(const std::string& text, int& player) {
     if (text == "random") {
         player = RandomPlayer;
@@ -35,6 +39,28 @@ bool ReadBudget(const Options& options, std::int64_t& budget, std::string& error
 
 std::string PlayerName(int player) {
     return player == RandomPlayer ? "random" : std::to_string(player);
+}
+
+bool ReadMatchOptions(const std::vector<std::string>& args, LevelMatchOptions& match, int& games,
+                      std::string& error) {
+    constexpr std::array<std::string_view, 6> kKnown = {"games",     "clock",  "levels",
+                                                        "max-plies", "budget", "seed"};
+    Options options;
+    std::int64_t gameCount = 0, clock = 0, maxPlies = match.maxPlies, seed = 0;
+    if (!options.Parse(args, kKnown, error) ||
+        !options.RequiredInteger("games", 1, kMaxGames, gameCount, error) ||
+        !options.RequiredInteger("clock", 0, kMaxClock, clock, error) ||
+        !options.Integer("max-plies", 1, kMaxPlies, maxPlies, error) ||
+        !options.Integer("seed", 0, kMaxClock, seed, error) ||
+        !ReadLevelPair(options, match.players, error) ||
+        !ReadBudget(options, match.strongBudget, error)) {
+        return false;
+    }
+    games = static_cast<int>(gameCount);
+    match.clock = static_cast<std::uint32_t>(clock);
+    match.maxPlies = static_cast<int>(maxPlies);
+    match.seed = static_cast<std::uint32_t>(seed);
+    return true;
 }
 
 }  // namespace kelvaro::cli

@@ -1,11 +1,13 @@
 #pragma once
 
 // The options that choose levels: "--level L", "--levels A,B" and
-// "--budget N", shared by turn, selfplay and match.
+// "--budget N", shared by turn, selfplay, match and fit-worths; and the
+// whole option set of a match.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ai/LevelMatch.h"
 #include "tools/cli/Options.h"
@@ -20,6 +22,11 @@ bool ReadLevelPair(const Options& options, std::array<int, 2>& players, std::str
 
 // "--budget N": the strong level's nodes per turn, 1 to kMaxBudget.
 bool ReadBudget(const Options& options, std::int64_t& budget, std::string& error);
+
+// A match's options: --games N --clock T [--levels A,B] [--budget NODES]
+// [--max-plies P] [--seed S], as match and fit-worths take them.
+bool ReadMatchOptions(const std::vector<std::string>& args, LevelMatchOptions& match, int& games,
+                      std::string& error);
 
 // The name of a match player: "0", "1", "2" or "random".
 std::string PlayerName(int player);

@@ -17,32 +17,6 @@
 namespace kelvaro::cli {
 namespace {
 
-constexpr std::int64_t kMaxClock = 0xffffffffLL;
-constexpr std::int64_t kMaxGames = 1000000;
-constexpr std::int64_t kMaxPlies = 100000000;
-
-bool ReadOptions(const CommandContext& context, LevelMatchOptions& match, int& games,
-                 std::string& error) {
-    constexpr std::array<std::string_view, 6> kKnown = {"games",     "clock",  "levels",
-                                                        "max-plies", "budget", "seed"};
-    Options options;
-    std::int64_t gameCount = 0, clock = 0, maxPlies = match.maxPlies, seed = 0;
-    if (!options.Parse(context.args, kKnown, error) ||
-        !options.RequiredInteger("games", 1, kMaxGames, gameCount, error) ||
-        !options.RequiredInteger("clock", 0, kMaxClock, clock, error) ||
-        !options.Integer("max-plies", 1, kMaxPlies, maxPlies, error) ||
-        !options.Integer("seed", 0, kMaxClock, seed, error) ||
-        !ReadLevelPair(options, match.players, error) ||
-        !ReadBudget(options, match.strongBudget, error)) {
-        return false;
-    }
-    games = static_cast<int>(gameCount);
-    match.clock = static_cast<std::uint32_t>(clock);
-    match.maxPlies = static_cast<int>(maxPlies);
-    match.seed = static_cast<std::uint32_t>(seed);
-    return true;
-}
-
 // Thinking times of one player, in seconds per turn.
 Json TimeSummary(std::vector<double>& seconds) {
     Json summary;
@@ -62,7 +36,7 @@ int RunMatch(const CommandContext& context) {
     LevelMatchOptions options;
     int games = 0;
     std::string error;
-    if (!ReadOptions(context, options, games, error)) return Fail(context, error);
+    if (!ReadMatchOptions(context.args, options, games, error)) return Fail(context, error);
 
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     auto game = std::make_unique<Game>();

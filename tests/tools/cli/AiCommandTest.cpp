@@ -191,6 +191,24 @@ TEST(CliMatch, CountsTheGamesAndScoresThem) {
     }
 }
 
+// A fit over a few quick games: every position after the first flip is
+// counted, and the worths come by rank with no entry for the Cannon, whose
+// worth has its own two parts.
+TEST(CliFitWorths, FitsTheWorthsOfEveryRankButTheCannon) {
+    const json fit = Output(RunCli({"fit-worths", "--games", "4", "--clock", "1700000000",
+                                    "--levels", "0,1", "--max-plies", "600"}));
+    EXPECT_EQ(fit["players"], json::array({"0", "1"}));
+    EXPECT_EQ(fit["games"], 4);
+    EXPECT_GT(fit["positions"].get<int>(), 4 * 20);
+    const json& byRank = fit["worths"]["byRank"];
+    ASSERT_EQ(byRank.size(), 7u);
+    for (std::size_t rank = 0; rank < byRank.size(); ++rank) {
+        EXPECT_EQ(byRank[rank].is_null(), rank == 5) << "rank " << rank + 1;
+    }
+    EXPECT_TRUE(fit["worths"]["cannonFixed"].is_number());
+    EXPECT_LE(fit["logLossAfter"].get<double>(), fit["logLossBefore"].get<double>());
+}
+
 TEST(CliSelfPlay, AgainstItselfGamesEndByTheRules) {
     constexpr int kGames = 6;
     const json result =
@@ -271,7 +289,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"MatchNoGames", {"match", "--clock", "1"}, "--games"},
         BadArguments{"MatchBadLevels",
                      {"match", "--games", "1", "--clock", "1", "--levels", "2;1"},
-                     "--levels"}),
+                     "--levels"},
+        BadArguments{"FitWorthsNoClock", {"fit-worths", "--games", "1"}, "--clock"},
+        BadArguments{"FitWorthsBudgetZero",
+                     {"fit-worths", "--games", "1", "--clock", "1", "--budget", "0"},
+                     "--budget"}),
     [](const ::testing::TestParamInfo<BadArguments>& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace

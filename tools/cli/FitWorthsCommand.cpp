@@ -1,0 +1,99 @@
+// kelvaro-cli fit-worths: plays a match and fits the strong level's piece
+// worths to its results.
+
+#include <unistd.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "ai/LevelMatch.h"
+#include "ai/WorthFit.h"
+#include "ai/strong/PublicView.h"
+#include "tools/cli/Command.h"
+#include "tools/cli/LevelOptions.h"
+
+namespace kelvaro::cli {
+namespace {
+
+constexpr int kCannonRank = 6;
+
+double Tenths(double value) {
+    return std::round(value * 10.0) / 10.0;
+}
+
+Json WorthsJson(const WorthFitResult& fit) {
+    Json byRank = Json::array();
+    for (int rank = 1, fitted = 0; rank <= KindsPerSide; ++rank) {
+        byRank.push_back(rank == kCannonRank ? Json(nullptr) : Json(Tenths(fit.worths[fitted++])));
+    }
+    Json worths;
+    worths["byRank"] = byRank;
+    worths["cannonFixed"] = Tenths(fit.worths[6]);
+    worths["cannonPerFivePieces"] = Tenths(fit.worths[7]);
+    return worths;
+}
+
+int RunFitWorths(const CommandContext& context) {
+    LevelMatchOptions options;
+    int games = 0;
+    std::string error;
+    if (!ReadMatchOptions(context.args, options, games, error)) return Fail(context, error);
+
+    const bool showProgress = isatty(STDERR_FILENO) != 0;
+    auto game = std::make_unique<Game>();
+    LevelEngines engines;
+    WorthFit fit;
+    const TurnTimer recordPosition = [&](int, double) {
+        if (!game->sidesUndecided) fit.AddPosition(strong::BuildPublicBoard(*game));
+    };
+    for (int g = 0; g < games; ++g) {
+        const LevelGameRecord record = PlayLevelGame(*game, g, options, engines, recordPosition);
+        fit.EndGame(record.winner, record.sideOfA);
+        if (showProgress)
+            context.err << "\rfit-worths: game " << g + 1 << " of " << games << std::flush;
+    }
+    if (showProgress) context.err << '\n';
+    const WorthFitResult result = fit.Fit();
+    if (result.positions == 0) return Fail(context, "no game had a position to fit");
+
+    Json out;
+    out["players"] = {PlayerName(options.players[0]), PlayerName(options.players[1])};
+    out["games"] = games;
+    out["positions"] = result.positions;
+    out["worths"] = WorthsJson(result);
+    out["advantageOfA"] = Tenths(result.advantage);
+    out["scale"] = result.scale;
+    out["logLossBefore"] = result.lossBefore;
+    out["logLossAfter"] = result.lossAfter;
+    return PrintJson(context, out);
+}
+
+}  // namespace
+
+extern const Command kFitWorthsCommand = {
+    "fit-worths",
+    "play a match and fit the strong level's piece worths to its results",
+    "usage: kelvaro-cli fit-worths --games N --clock T [--levels A,B] [--budget NODES]\n"
+    "                              [--max-plies P] [--seed S]\n"
+    "\n"
+    "Plays the games of `kelvaro-cli match` with the same options, and after\n"
+    "every action from the first flip on counts each side's material by the\n"
+    "strong level's rules (what a piece can still take and what can take it, a\n"
+    "Cannon's screens). Then fits the worths those rules start from to the\n"
+    "results by logistic regression: A's result (1, 1/2, 0) as\n"
+    "1 / (1 + exp(-scale * (material of A - material of B + advantage))), the\n"
+    "scale chosen with the worths the level plays with, then the worths and\n"
+    "A's advantage fitted by Newton's method on the mean log-loss. Positions of\n"
+    "one game are far from independent: fit with thousands of games, and\n"
+    "compare fits from two clocks before trusting a difference.\n"
+    "\n"
+    "Prints {\"players\", \"games\", \"positions\", \"worths\": {\"byRank\": [the\n"
+    "General's ... the Soldier's, null for the Cannon], \"cannonFixed\",\n"
+    "\"cannonPerFivePieces\"}, \"advantageOfA\", \"scale\", \"logLossBefore\",\n"
+    "\"logLossAfter\"}, the worths and advantage in the strong level's units.\n",
+    RunFitWorths,
+};
+
+}  // namespace kelvaro::cli
