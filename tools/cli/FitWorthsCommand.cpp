@@ -1,10 +1,7 @@
 // kelvaro-cli fit-worths: plays a match and fits the strong level's piece
 // worths to its results.
 
-#include <unistd.h>
-
 #include <cmath>
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -13,6 +10,7 @@
 #include "ai/strong/PublicView.h"
 #include "tools/cli/Command.h"
 #include "tools/cli/LevelOptions.h"
+#include "tools/cli/MatchGames.h"
 
 namespace kelvaro::cli {
 namespace {
@@ -41,20 +39,15 @@ int RunFitWorths(const CommandContext& context) {
     std::string error;
     if (!ReadMatchOptions(context.args, options, games, error)) return Fail(context, error);
 
-    const bool showProgress = isatty(STDERR_FILENO) != 0;
-    auto game = std::make_unique<Game>();
-    LevelEngines engines;
     WorthFit fit;
-    const TurnTimer recordPosition = [&](int, double) {
-        if (!game->sidesUndecided) fit.AddPosition(strong::BuildPublicBoard(*game));
+    const TurnWatcher recordPosition = [&](const Game& game, int, double) {
+        if (!game.sidesUndecided) fit.AddPosition(strong::BuildPublicBoard(game));
     };
-    for (int g = 0; g < games; ++g) {
-        const LevelGameRecord record = PlayLevelGame(*game, g, options, engines, recordPosition);
+    const GameRecorder endGame = [&](const LevelGameRecord& record) {
         fit.EndGame(record.winner, record.sideOfA);
-        if (showProgress)
-            context.err << "\rfit-worths: game " << g + 1 << " of " << games << std::flush;
-    }
-    if (showProgress) context.err << '\n';
+        return std::string();
+    };
+    PlayMatchGames(context, "fit-worths", options, games, recordPosition, endGame);
     const WorthFitResult result = fit.Fit();
     if (result.positions == 0) return Fail(context, "no game had a position to fit");
 

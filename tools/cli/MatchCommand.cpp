@@ -1,11 +1,8 @@
 // kelvaro-cli match: a match of whole games between two levels (or a level
 // and the random player), summed up as wins, draws, losses, score and Elo.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "ai/LevelMatch.h"
 #include "tools/cli/Command.h"
 #include "tools/cli/LevelOptions.h"
+#include "tools/cli/MatchGames.h"
 
 namespace kelvaro::cli {
 namespace {
@@ -38,15 +36,13 @@ int RunMatch(const CommandContext& context) {
     std::string error;
     if (!ReadMatchOptions(context.args, options, games, error)) return Fail(context, error);
 
-    const bool showProgress = isatty(STDERR_FILENO) != 0;
-    auto game = std::make_unique<Game>();
-    LevelEngines engines;
     std::array<std::vector<double>, 2> seconds;
-    const TurnTimer timer = [&](int player, double spent) { seconds[player].push_back(spent); };
+    const TurnWatcher timer = [&](const Game&, int player, double spent) {
+        seconds[player].push_back(spent);
+    };
     int wins = 0, draws = 0, losses = 0, plyLimit = 0;
     long long plies = 0;
-    for (int g = 0; g < games; ++g) {
-        const LevelGameRecord record = PlayLevelGame(*game, g, options, engines, timer);
+    const GameRecorder count = [&](const LevelGameRecord& record) {
         if (record.winner == 0) {
             ++draws;
             plyLimit += record.end == GameEnd::MaxPlies ? 1 : 0;
@@ -56,12 +52,10 @@ int RunMatch(const CommandContext& context) {
             ++losses;
         }
         plies += record.plies;
-        if (showProgress) {
-            context.err << "\rmatch: game " << g + 1 << " of " << games << ": " << wins << " won, "
-                        << draws << " drawn, " << losses << " lost" << std::flush;
-        }
-    }
-    if (showProgress) context.err << '\n';
+        return ": " + std::to_string(wins) + " won, " + std::to_string(draws) + " drawn, " +
+               std::to_string(losses) + " lost";
+    };
+    PlayMatchGames(context, "match", options, games, timer, count);
 
     const MatchScore score = ScoreMatch(wins, draws, losses);
     Json result;
