@@ -28,9 +28,8 @@ constexpr double kNewtonDone = 1e-6;  // the largest change that ends the iterat
 constexpr double kRidge = 1e-9;       // keeps a worth no position shows solvable
 
 int& FittedWorth(strong::WorthTable& table, int index) {
-    constexpr std::array<int, 6> kRanks = {1, 2, 3, 4, 5, 7};
-    if (index < static_cast<int>(kRanks.size())) return table.byRank[kRanks[index]];
-    return index == 6 ? table.cannonFixed : table.cannonPerFivePieces;
+    if (index < static_cast<int>(FittedRanks.size())) return table.byRank[FittedRanks[index]];
+    return index == FittedCannonFixed ? table.cannonFixed : table.cannonPerFivePieces;
 }
 
 // The material of side +1 less that of side -1.

@@ -15,8 +15,11 @@
 
 namespace kelvaro {
 
-// The worths a fit adjusts, in this order: ranks 1, 2, 3, 4, 5 and 7, then
-// the Cannon's fixed part and its part per five pieces.
+// The worths a fit adjusts, in this order: ranks 1, 2, 3, 4, 5 and 7
+// (FittedRanks), then the Cannon's fixed part and its part per five pieces.
+inline constexpr std::array<int, 6> FittedRanks = {1, 2, 3, 4, 5, 7};
+constexpr int FittedCannonFixed = 6;
+constexpr int FittedCannonPerFivePieces = 7;
 constexpr int FittedWorthCount = 8;
 
 struct WorthFitResult {

@@ -15,21 +15,21 @@
 namespace kelvaro::cli {
 namespace {
 
-constexpr int kCannonRank = 6;
-
 double Tenths(double value) {
     return std::round(value * 10.0) / 10.0;
 }
 
+// The worths by rank 1..7, null for the Cannon, whose worth has two parts.
 Json WorthsJson(const WorthFitResult& fit) {
     Json byRank = Json::array();
-    for (int rank = 1, fitted = 0; rank <= KindsPerSide; ++rank) {
-        byRank.push_back(rank == kCannonRank ? Json(nullptr) : Json(Tenths(fit.worths[fitted++])));
+    for (int rank = 1; rank <= KindsPerSide; ++rank) byRank.push_back(nullptr);
+    for (std::size_t i = 0; i < FittedRanks.size(); ++i) {
+        byRank[FittedRanks[i] - 1] = Tenths(fit.worths[i]);
     }
     Json worths;
     worths["byRank"] = byRank;
-    worths["cannonFixed"] = Tenths(fit.worths[6]);
-    worths["cannonPerFivePieces"] = Tenths(fit.worths[7]);
+    worths["cannonFixed"] = Tenths(fit.worths[FittedCannonFixed]);
+    worths["cannonPerFivePieces"] = Tenths(fit.worths[FittedCannonPerFivePieces]);
     return worths;
 }
 
