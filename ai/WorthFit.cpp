@@ -26,6 +26,10 @@ constexpr double kScaleStep = 0.0005;
 constexpr int kNewtonIterations = 50;
 constexpr double kNewtonDone = 1e-6;  // the largest change that ends the iterations
 constexpr double kRidge = 1e-9;       // keeps a worth no position shows solvable
+// A fit whose material foretells nearly every result (real games' fits lose
+// about 0.44 a position) has found worths that separate the wins from the
+// losses of a few games; pushed further they would only grow.
+constexpr double kForetoldLoss = 0.1;
 
 int& FittedWorth(strong::WorthTable& table, int index) {
     if (index < static_cast<int>(FittedRanks.size())) return table.byRank[FittedRanks[index]];
@@ -122,7 +126,7 @@ double WorthFit::MeanLoss(const Vector& theta, double scale) const {
 
 // Newton's method on the mean log-loss: A's advantage alone, or the worths
 // too.
-void WorthFit::Newton(Vector& theta, double scale, bool worthsToo) const {
+bool WorthFit::Newton(Vector& theta, double scale, bool worthsToo) const {
     const int first = worthsToo ? 0 : kAdvantage;
     for (int iteration = 0; iteration < kNewtonIterations; ++iteration) {
         Vector gradient{};
@@ -142,20 +146,29 @@ void WorthFit::Newton(Vector& theta, double scale, bool worthsToo) const {
         const double ridge = kRidge * static_cast<double>(gameStart_);
         for (int i = 0; i < kParameters; ++i) hessian[i][i] += i < first ? 1.0 : ridge;
         Vector step{};
-        if (!Solve(hessian, gradient, step)) return;
+        if (!Solve(hessian, gradient, step)) return false;
         double largest = 0.0;
         for (int i = first; i < kParameters; ++i) {
             theta[i] -= step[i];
             largest = std::max(largest, std::abs(step[i]));
         }
-        if (largest < kNewtonDone) return;
+        if (largest < kNewtonDone) return true;
     }
+    return false;
+}
+
+bool WorthFit::ResultsVary() const {
+    for (std::size_t s = 1; s < gameStart_; ++s) {
+        if (samples_[s].result != samples_[0].result) return true;
+    }
+    return false;
 }
 
 WorthFitResult WorthFit::Fit() const {
     WorthFitResult result;
     result.positions = static_cast<int>(gameStart_);
-    if (gameStart_ == 0) return result;
+    result.resultsVary = ResultsVary();
+    if (!result.resultsVary) return result;
     Vector start{};
     std::copy(startWorths_.begin(), startWorths_.end(), start.begin());
     // The scale that best explains the results with the starting worths.
@@ -173,8 +186,9 @@ WorthFitResult WorthFit::Fit() const {
     }
     result.lossBefore = bestLoss;
     Vector theta = start;
-    Newton(theta, result.scale, true);
+    const bool converged = Newton(theta, result.scale, true);
     result.lossAfter = MeanLoss(theta, result.scale);
+    result.settled = converged && result.lossAfter >= kForetoldLoss;
     std::copy(theta.begin(), theta.begin() + FittedWorthCount, result.worths.begin());
     result.advantage = theta[kAdvantage];
     return result;

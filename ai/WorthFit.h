@@ -31,6 +31,14 @@ struct WorthFitResult {
     double advantage = 0.0;   // what being player A is worth, in worth units
     double lossBefore = 0.0;  // mean log-loss with the starting worths
     double lossAfter = 0.0;   // and with the fitted ones
+    // False when every game with positions ended alike: such results say
+    // nothing about the worths, and the fit is not run.
+    bool resultsVary = false;
+    // False when Newton's method did not settle, or when the fitted material
+    // foretells nearly every result (a mean log-loss under 0.1): the worths
+    // then separate the wins from the losses of too few games and say
+    // nothing about the pieces.
+    bool settled = false;
 };
 
 class WorthFit {
@@ -60,7 +68,9 @@ class WorthFit {
 
     static double Predicted(const Sample& sample, const Parameters& theta, double scale);
     double MeanLoss(const Parameters& theta, double scale) const;
-    void Newton(Parameters& theta, double scale, bool worthsToo) const;
+    // Returns whether the steps became negligible.
+    bool Newton(Parameters& theta, double scale, bool worthsToo) const;
+    bool ResultsVary() const;
 
     strong::WorthTable start_;
     std::array<double, FittedWorthCount> startWorths_{};

@@ -63,6 +63,7 @@ TEST(WorthFit, RecoversTheWorthsBehindTheResults) {
     }
     const WorthFitResult result = fit.Fit();
     ASSERT_EQ(result.positions, kGames);
+    EXPECT_TRUE(result.resultsVary && result.settled);
     EXPECT_LT(result.lossAfter, result.lossBefore);
     // Ranks 1, 2, 3, 4, 5 and 7, the Cannon's fixed part, then its part per
     // five pieces, which a board counts about three times over: a third of
@@ -74,6 +75,30 @@ TEST(WorthFit, RecoversTheWorthsBehindTheResults) {
             << "worth " << i;
     }
     EXPECT_NEAR(result.scale * result.advantage, kScale * kAdvantage, 0.1);
+}
+
+// Results the fit cannot weigh are reported, not fitted: games that all end
+// alike, and games the material foretells exactly (the side ahead always
+// wins), where the worths would grow without bound.
+TEST(WorthFit, ReportsResultsItCannotWeigh) {
+    std::mt19937 random(7);
+    WorthFit alike, foretold;
+    for (int game = 0; game < 2000; ++game) {
+        const PublicBoard board = RandomMaterial(random);
+        const auto material = strong::Material(board);
+        const int ahead =
+            material[strong::SideIndex(+1)] >= material[strong::SideIndex(-1)] ? +1 : -1;
+        alike.AddPosition(board);
+        alike.EndGame(-1, +1);
+        foretold.AddPosition(board);
+        foretold.EndGame(ahead, game % 2 == 0 ? +1 : -1);
+    }
+    const WorthFitResult same = alike.Fit();
+    EXPECT_EQ(same.positions, 2000);
+    EXPECT_FALSE(same.resultsVary);
+    const WorthFitResult exact = foretold.Fit();
+    EXPECT_TRUE(exact.resultsVary);
+    EXPECT_FALSE(exact.settled);
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ int RunFitWorths(const CommandContext& context) {
     PlayMatchGames(context, "fit-worths", options, games, recordPosition, endGame);
     const WorthFitResult result = fit.Fit();
     if (result.positions == 0) return Fail(context, "no game had a position to fit");
+    if (!result.resultsVary) {
+        return Fail(context, "every game ended alike: the results say nothing about the worths");
+    }
+    if (!result.settled) {
+        return Fail(context,
+                    "the fit did not settle (the material foretells nearly every result): "
+                    "play more games");
+    }
 
     Json out;
     out["players"] = {PlayerName(options.players[0]), PlayerName(options.players[1])};
@@ -80,7 +88,9 @@ extern const Command kFitWorthsCommand = {
     "scale chosen with the worths the level plays with, then the worths and\n"
     "A's advantage fitted by Newton's method on the mean log-loss. Positions of\n"
     "one game are far from independent: fit with thousands of games, and\n"
-    "compare fits from two clocks before trusting a difference.\n"
+    "compare fits from two clocks before trusting a difference. Fails when every\n"
+    "game ended alike, or when the fitted material foretells nearly every result\n"
+    "(a mean log-loss under 0.1): too few games to say anything about the pieces.\n"
     "\n"
     "Prints {\"players\", \"games\", \"positions\", \"worths\": {\"byRank\": [the\n"
     "General's ... the Soldier's, null for the Cannon], \"cannonFixed\",\n"

@@ -191,13 +191,13 @@ TEST(CliMatch, CountsTheGamesAndScoresThem) {
     }
 }
 
-// A fit over a few quick games: every position after the first flip is
-// counted, and the worths come by rank with no entry for the Cannon, whose
-// worth has its own two parts.
+// A fit over a few quick games (a win, two draws and a loss): every position
+// after the first flip is counted, and the worths come by rank with no entry
+// for the Cannon, whose worth has its own two parts.
 TEST(CliFitWorths, FitsTheWorthsOfEveryRankButTheCannon) {
     const json fit = Output(RunCli({"fit-worths", "--games", "4", "--clock", "1700000000",
-                                    "--levels", "0,1", "--max-plies", "600"}));
-    EXPECT_EQ(fit["players"], json::array({"0", "1"}));
+                                    "--levels", "0,0", "--max-plies", "600"}));
+    EXPECT_EQ(fit["players"], json::array({"0", "0"}));
     EXPECT_EQ(fit["games"], 4);
     EXPECT_GT(fit["positions"].get<int>(), 4 * 20);
     const json& byRank = fit["worths"]["byRank"];
@@ -293,7 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"FitWorthsNoClock", {"fit-worths", "--games", "1"}, "--clock"},
         BadArguments{"FitWorthsBudgetZero",
                      {"fit-worths", "--games", "1", "--clock", "1", "--budget", "0"},
-                     "--budget"}),
+                     "--budget"},
+        // One game's positions all share its result: nothing to fit.
+        BadArguments{"FitWorthsOneGame",
+                     {"fit-worths", "--games", "1", "--clock", "1700000000", "--levels", "0,1"},
+                     "ended alike"}),
     [](const ::testing::TestParamInfo<BadArguments>& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace
