@@ -33,6 +33,21 @@ bool ReadLevelPair(const Options& options, std::array<int, 2>& players, std::str
     return true;
 }
 
+bool ReadGameRun(const Options& options, GameRun& run, std::string& error) {
+    std::int64_t games = 0, clock = 0, maxPlies = run.maxPlies, seed = run.seed;
+    if (!options.RequiredInteger("games", 1, kMaxGames, games, error) ||
+        !options.RequiredInteger("clock", 0, kMaxClock, clock, error) ||
+        !options.Integer("max-plies", 1, kMaxPlies, maxPlies, error) ||
+        !options.Integer("seed", 0, kMaxClock, seed, error)) {
+        return false;
+    }
+    run.games = static_cast<int>(games);
+    run.clock = static_cast<std::uint32_t>(clock);
+    run.maxPlies = static_cast<int>(maxPlies);
+    run.seed = static_cast<std::uint32_t>(seed);
+    return true;
+}
+
 bool ReadBudget(const Options& options, std::int64_t& budget, std::string& error) {
     return options.Integer("budget", 1, kMaxBudget, budget, error);
 }
@@ -46,20 +61,17 @@ bool ReadMatchOptions(const std::vector<std::string>& args, LevelMatchOptions& m
     constexpr std::array<std::string_view, 6> kKnown = {"games",     "clock",  "levels",
                                                         "max-plies", "budget", "seed"};
     Options options;
-    std::int64_t gameCount = 0, clock = 0, maxPlies = match.maxPlies, seed = 0;
-    if (!options.Parse(args, kKnown, error) ||
-        !options.RequiredInteger("games", 1, kMaxGames, gameCount, error) ||
-        !options.RequiredInteger("clock", 0, kMaxClock, clock, error) ||
-        !options.Integer("max-plies", 1, kMaxPlies, maxPlies, error) ||
-        !options.Integer("seed", 0, kMaxClock, seed, error) ||
+    GameRun run;
+    run.maxPlies = match.maxPlies;
+    if (!options.Parse(args, kKnown, error) || !ReadGameRun(options, run, error) ||
         !ReadLevelPair(options, match.players, error) ||
         !ReadBudget(options, match.strongBudget, error)) {
         return false;
     }
-    games = static_cast<int>(gameCount);
-    match.clock = static_cast<std::uint32_t>(clock);
-    match.maxPlies = static_cast<int>(maxPlies);
-    match.seed = static_cast<std::uint32_t>(seed);
+    games = run.games;
+    match.clock = run.clock;
+    match.maxPlies = run.maxPlies;
+    match.seed = run.seed;
     return true;
 }
 

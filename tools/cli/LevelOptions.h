@@ -1,8 +1,8 @@
 #pragma once
 
 // The options that choose levels: "--level L", "--levels A,B" and
-// "--budget N", shared by turn, selfplay, match and fit-worths; and the
-// whole option set of a match.
+// "--budget N", shared by turn, selfplay, match and fit-worths; the options
+// every run of whole games takes; and the whole option set of a match.
 
 #include <array>
 #include <cstdint>
@@ -22,6 +22,19 @@ bool ReadLevelPair(const Options& options, std::array<int, 2>& players, std::str
 
 // "--budget N": the strong level's nodes per turn, 1 to kMaxBudget.
 bool ReadBudget(const Options& options, std::int64_t& budget, std::string& error);
+
+// What every run of whole games (selfplay, match, fit-worths) is told.
+struct GameRun {
+    int games = 0;
+    std::uint32_t clock = 0;  // game g is dealt at clock + g
+    int maxPlies = 2000;
+    std::uint32_t seed = 0;  // the random player's own generator
+};
+
+// "--games N --clock T [--max-plies P] [--seed S]" from options already
+// parsed: games 1 to a million, the clock and seed 32-bit, the ply limit at
+// least 1.
+bool ReadGameRun(const Options& options, GameRun& run, std::string& error);
 
 // A match's options: --games N --clock T [--levels A,B] [--budget NODES]
 // [--max-plies P] [--seed S], as match and fit-worths take them.

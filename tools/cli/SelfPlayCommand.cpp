@@ -19,10 +19,6 @@
 namespace kelvaro::cli {
 namespace {
 
-constexpr std::int64_t kMaxClock = 0xffffffffLL;
-constexpr std::int64_t kMaxGames = 1000000;
-constexpr std::int64_t kMaxPlies = 100000000;
-
 // Games between two levels when --levels is given (with the same clock,
 // ply limit and seed), else the computer against itself or the random player.
 struct RunOptions {
@@ -52,13 +48,8 @@ bool ReadOptions(const CommandContext& context, RunOptions& run, int& games, std
     constexpr std::array<std::string_view, 7> kKnown = {"games", "clock",  "max-plies", "opponent",
                                                         "seed",  "levels", "budget"};
     Options options;
-    SelfPlayOptions& selfPlay = run.selfPlay;
-    std::int64_t gameCount = 0, clock = 0, maxPlies = 2000, seed = 0;
-    if (!options.Parse(context.args, kKnown, error) ||
-        !options.RequiredInteger("games", 1, kMaxGames, gameCount, error) ||
-        !options.RequiredInteger("clock", 0, kMaxClock, clock, error) ||
-        !options.Integer("max-plies", 1, kMaxPlies, maxPlies, error) ||
-        !options.Integer("seed", 0, kMaxClock, seed, error)) {
+    GameRun common;
+    if (!options.Parse(context.args, kKnown, error) || !ReadGameRun(options, common, error)) {
         return false;
     }
     const std::string opponent = options.Text("opponent", "computer");
@@ -66,11 +57,12 @@ bool ReadOptions(const CommandContext& context, RunOptions& run, int& games, std
         error = "--opponent: '" + opponent + "' is neither computer nor random";
         return false;
     }
-    games = static_cast<int>(gameCount);
-    selfPlay.clock = static_cast<std::uint32_t>(clock);
-    selfPlay.maxPlies = static_cast<int>(maxPlies);
+    games = common.games;
+    SelfPlayOptions& selfPlay = run.selfPlay;
+    selfPlay.clock = common.clock;
+    selfPlay.maxPlies = common.maxPlies;
     selfPlay.opponent = opponent == "random" ? Opponent::Random : Opponent::Computer;
-    selfPlay.seed = static_cast<std::uint32_t>(seed);
+    selfPlay.seed = common.seed;
     return ReadLevelOptions(options, run, error);
 }
 
