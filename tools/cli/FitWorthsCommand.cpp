@@ -55,8 +55,8 @@ int RunFitWorths(const CommandContext& context) {
     }
     if (!result.settled) {
         return Fail(context,
-                    "the fit did not settle (the material foretells nearly every result): "
-                    "play more games");
+                    "the fit did not settle (no convergence, or the material foretells nearly "
+                    "every result): play more games");
     }
 
     Json out;
