@@ -24,12 +24,12 @@ double EloOf(double score) {
 
 LevelGameRecord PlayLevelGame(Game& game, int gameIndex, const LevelMatchOptions& options,
                               LevelEngines& engines, const TurnTimer& timer) {
-    const std::uint32_t dealClock = DealNumberedGame(game, options.clock, gameIndex);
-    std::mt19937 rng = RandomPlayerGenerator(options.seed, gameIndex);
+    const std::uint32_t dealClock = DealNumberedGame(game, options.series.clock, gameIndex);
+    std::mt19937 rng = RandomPlayerGenerator(options.series.seed, gameIndex);
     ComputerMemory memory;
 
     LevelGameRecord record;
-    for (int ply = 0; ply < options.maxPlies; ++ply) {
+    for (int ply = 0; ply < options.series.maxPlies; ++ply) {
         const bool firstFlip = game.sidesUndecided;
         const int player = PlayerToAct(game, gameIndex, record.sideOfA);
         const int level = options.players[player];
@@ -55,7 +55,7 @@ LevelGameRecord PlayLevelGame(Game& game, int gameIndex, const LevelMatchOptions
         }
         if (RecordEndAfterPly(game, played, ply, record)) return record;
     }
-    record.plies = options.maxPlies;
+    record.plies = options.series.maxPlies;
     return record;
 }
 

@@ -14,11 +14,9 @@ namespace kelvaro {
 constexpr int RandomPlayer = -1;
 
 struct LevelMatchOptions {
-    std::uint32_t clock = 0;  // game g is dealt at clock + g
-    int maxPlies = 2000;
+    GameSeries series;
     std::array<int, 2> players = {LevelStrong, LevelNormal};  // A and B
     std::int64_t strongBudget = DefaultStrongBudget;
-    std::uint32_t seed = 0;  // the random player's own generator
 };
 
 struct LevelGameRecord {
@@ -33,8 +31,8 @@ struct LevelGameRecord {
 using TurnTimer = std::function<void(int player, double seconds)>;
 
 // Plays game number gameIndex of a match in the game's own flow: dealt with
-// the clock reading options.clock + gameIndex, each turn chosen with that
-// reading plus the ply number, UpdateCannonWeight after every action and
+// the clock reading options.series.clock + gameIndex, each turn chosen with
+// that reading plus the ply number, UpdateCannonWeight after every action and
 // JudgeGame after it, so a game ends by every end rule, draws included, or
 // at the ply limit. Player A makes the first flip of the even-numbered
 // games, player B of the odd ones. A level that finds nothing to play loses.

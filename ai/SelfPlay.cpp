@@ -70,12 +70,12 @@ std::mt19937 RandomPlayerGenerator(std::uint32_t seed, int gameIndex) {
 
 SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions& options,
                                 const TurnObserver& observer) {
-    const std::uint32_t dealClock = DealNumberedGame(game, options.clock, gameIndex);
+    const std::uint32_t dealClock = DealNumberedGame(game, options.series.clock, gameIndex);
     ComputerMemory memory;
-    std::mt19937 rng = RandomPlayerGenerator(options.seed, gameIndex);
+    std::mt19937 rng = RandomPlayerGenerator(options.series.seed, gameIndex);
 
     SelfPlayRecord record;
-    for (int ply = 0; ply < options.maxPlies; ++ply) {
+    for (int ply = 0; ply < options.series.maxPlies; ++ply) {
         bool played = false;
         if (ComputerActsNow(game, options, gameIndex)) {
             if (options.opponent == Opponent::Computer && !game.sidesUndecided) {
@@ -98,7 +98,7 @@ SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions
         }
         if (RecordEndAfterPly(game, played, ply, record)) return record;
     }
-    record.plies = options.maxPlies;
+    record.plies = options.series.maxPlies;
     record.end = GameEnd::MaxPlies;
     return record;
 }

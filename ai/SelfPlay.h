@@ -25,11 +25,17 @@ enum class Opponent {
     Random,    // a player that picks uniformly among its legal flips and moves
 };
 
-struct SelfPlayOptions {
+// The games of a run, numbered from 0: how each is dealt, how long it may
+// last and where the random player's choices come from.
+struct GameSeries {
     std::uint32_t clock = 0;  // game g is dealt at clock + g
     int maxPlies = 2000;
-    Opponent opponent = Opponent::Computer;
     std::uint32_t seed = 0;  // the random player's own generator
+};
+
+struct SelfPlayOptions {
+    GameSeries series;
+    Opponent opponent = Opponent::Computer;
 };
 
 struct SelfPlayRecord {
@@ -53,15 +59,15 @@ std::uint32_t DealNumberedGame(Game& game, std::uint32_t clock, int gameIndex);
 std::mt19937 RandomPlayerGenerator(std::uint32_t seed, int gameIndex);
 
 // Plays game number gameIndex of a self-play run in the game's own flow:
-// dealt with the clock reading options.clock + gameIndex and a fresh
+// dealt with the clock reading options.series.clock + gameIndex and a fresh
 // computer memory, every ComputerTurn run with that reading plus the ply
 // number, UpdateCannonWeight after every action and JudgeGame after it, so
 // a game ends by every end rule (or when the computer finds nothing to play:
 // NoAction, its side losing) or at the ply limit (MaxPlies, a draw).
 // Against the random player the computer makes the first flip of the
 // even-numbered games. The random player draws from its own generator
-// (seeded from options.seed and gameIndex) and never touches the game's.
-// Leaves the clock override set.
+// (seeded from options.series.seed and gameIndex) and never touches the
+// game's. Leaves the clock override set.
 SelfPlayRecord PlaySelfPlayGame(Game& game, int gameIndex, const SelfPlayOptions& options,
                                 const TurnObserver& observer = {});
 

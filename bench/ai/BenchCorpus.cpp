@@ -63,10 +63,10 @@ Corpora Collect() {
     Corpora all;
     for (const Opponent opponent : {Opponent::Computer, Opponent::Random}) {
         SelfPlayOptions options;
-        options.clock = kCorpusClock;
-        options.maxPlies = 600;
+        options.series.clock = kCorpusClock;
+        options.series.maxPlies = 600;
         options.opponent = opponent;
-        options.seed = kCorpusClock;
+        options.series.seed = kCorpusClock;
         for (int g = 0; g < kGamesPerOpponent; ++g) {
             PlaySelfPlayGame(*game, g, options,
                              [&](const Game& played, const ComputerMemory& memory, int) {

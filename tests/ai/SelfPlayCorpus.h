@@ -18,10 +18,10 @@ inline std::vector<TurnStart> SelfPlayPositions(int games, Opponent opponent, st
     auto game = std::make_unique<Game>();
     std::vector<TurnStart> positions;
     SelfPlayOptions options;
-    options.clock = clock;
-    options.maxPlies = maxPlies;
+    options.series.clock = clock;
+    options.series.maxPlies = maxPlies;
     options.opponent = opponent;
-    options.seed = clock;
+    options.series.seed = clock;
     for (int g = 0; g < games; ++g) {
         PlaySelfPlayGame(*game, g, options,
                          [&](const Game& played, const ComputerMemory& memory, int ply) {

@@ -13,10 +13,10 @@ using testing::CheckInvariants;
 
 SelfPlayOptions Options(Opponent opponent, int maxPlies) {
     SelfPlayOptions options;
-    options.clock = 1720000000u;
-    options.maxPlies = maxPlies;
+    options.series.clock = 1720000000u;
+    options.series.maxPlies = maxPlies;
     options.opponent = opponent;
-    options.seed = 7;
+    options.series.seed = 7;
     return options;
 }
 

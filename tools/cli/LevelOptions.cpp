@@ -34,7 +34,7 @@ bool ReadLevelPair(const Options& options, std::array<int, 2>& players, std::str
 }
 
 bool ReadGameRun(const Options& options, GameRun& run, std::string& error) {
-    std::int64_t games = 0, clock = 0, maxPlies = run.maxPlies, seed = run.seed;
+    std::int64_t games = 0, clock = 0, maxPlies = run.series.maxPlies, seed = run.series.seed;
     if (!options.RequiredInteger("games", 1, kMaxGames, games, error) ||
         !options.RequiredInteger("clock", 0, kMaxClock, clock, error) ||
         !options.Integer("max-plies", 1, kMaxPlies, maxPlies, error) ||
@@ -42,9 +42,8 @@ bool ReadGameRun(const Options& options, GameRun& run, std::string& error) {
         return false;
     }
     run.games = static_cast<int>(games);
-    run.clock = static_cast<std::uint32_t>(clock);
-    run.maxPlies = static_cast<int>(maxPlies);
-    run.seed = static_cast<std::uint32_t>(seed);
+    run.series = {static_cast<std::uint32_t>(clock), static_cast<int>(maxPlies),
+                  static_cast<std::uint32_t>(seed)};
     return true;
 }
 
@@ -62,16 +61,14 @@ bool ReadMatchOptions(const std::vector<std::string>& args, LevelMatchOptions& m
                                                         "max-plies", "budget", "seed"};
     Options options;
     GameRun run;
-    run.maxPlies = match.maxPlies;
+    run.series = match.series;
     if (!options.Parse(args, kKnown, error) || !ReadGameRun(options, run, error) ||
         !ReadLevelPair(options, match.players, error) ||
         !ReadBudget(options, match.strongBudget, error)) {
         return false;
     }
     games = run.games;
-    match.clock = run.clock;
-    match.maxPlies = run.maxPlies;
-    match.seed = run.seed;
+    match.series = run.series;
     return true;
 }
 

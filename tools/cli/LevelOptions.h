@@ -26,9 +26,7 @@ bool ReadBudget(const Options& options, std::int64_t& budget, std::string& error
 // What every run of whole games (selfplay, match, fit-worths) is told.
 struct GameRun {
     int games = 0;
-    std::uint32_t clock = 0;  // game g is dealt at clock + g
-    int maxPlies = 2000;
-    std::uint32_t seed = 0;  // the random player's own generator
+    GameSeries series;
 };
 
 // "--games N --clock T [--max-plies P] [--seed S]" from options already

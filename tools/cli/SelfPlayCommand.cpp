@@ -37,9 +37,7 @@ bool ReadLevelOptions(const Options& options, RunOptions& run, std::string& erro
         error = "--opponent: not with --levels";
         return false;
     }
-    run.levels.clock = run.selfPlay.clock;
-    run.levels.maxPlies = run.selfPlay.maxPlies;
-    run.levels.seed = run.selfPlay.seed;
+    run.levels.series = run.selfPlay.series;
     return ReadLevelPair(options, run.levels.players, error) &&
            ReadBudget(options, run.levels.strongBudget, error);
 }
@@ -59,10 +57,8 @@ bool ReadOptions(const CommandContext& context, RunOptions& run, int& games, std
     }
     games = common.games;
     SelfPlayOptions& selfPlay = run.selfPlay;
-    selfPlay.clock = common.clock;
-    selfPlay.maxPlies = common.maxPlies;
+    selfPlay.series = common.series;
     selfPlay.opponent = opponent == "random" ? Opponent::Random : Opponent::Computer;
-    selfPlay.seed = common.seed;
     return ReadLevelOptions(options, run, error);
 }
 
