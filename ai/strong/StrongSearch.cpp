@@ -28,6 +28,12 @@ constexpr int kInteriorFlipReduction = 1;
 // A draw is worth a little less than nothing to the side the search plays
 // for: against a weaker opponent it plays on rather than settle.
 constexpr int kContempt = 15;
+// A game left to run into the quiet-ply limit while pieces are still face
+// down is worth far less to it: a flip could still have decided the game,
+// so it flips before the limit unless it is this far behind. (Once nothing
+// is face down a stall is a plain draw: no flip is left to avoid it, and a
+// large penalty there would only buy captures that throw pieces away.)
+constexpr int kStallContempt = 400;
 // Once this many plies have passed without a flip or a capture, a score
 // shrinks towards the draw as the quiet-ply limit comes nearer, so that the
 // side ahead makes progress while it still can.
@@ -294,9 +300,14 @@ int StrongSearch::DrawValue(const PublicBoard& board) const {
     return board.side == rootSide_ ? -kContempt : kContempt;
 }
 
+int StrongSearch::StallValue(const PublicBoard& board) const {
+    if (board.hiddenTotal == 0) return DrawValue(board);
+    return board.side == rootSide_ ? -kStallContempt : kStallContempt;
+}
+
 int StrongSearch::Judge(const PublicBoard& board) {
-    const int draw = DrawValue(board);
-    if (evaluator_.IsDead(board)) return draw;
+    if (evaluator_.IsDead(board)) return DrawValue(board);
+    const int draw = StallValue(board);
     const int score = evaluator_.Evaluate(board);
     if (board.quietPlies <= kQuietGrace) return score;
     const int left = std::max(QuietPlyLimit - board.quietPlies, 0);
@@ -331,7 +342,8 @@ int StrongSearch::Quiesce(const PublicBoard& board, int alpha, int beta, int ply
 
 int StrongSearch::Negamax(const PublicBoard& board, int depth, int alpha, int beta, int ply) {
     if (board.sidePieces[SideIndex(board.side)] == 0) return -(Win - ply);
-    if (board.quietPlies >= QuietPlyLimit || evaluator_.IsDead(board)) return DrawValue(board);
+    if (board.quietPlies >= QuietPlyLimit) return StallValue(board);
+    if (evaluator_.IsDead(board)) return DrawValue(board);
     pathKeys_[ply] = board.positionKey;
     if (Repeats(board.positionKey, ply)) return DrawValue(board);
     if (depth <= 0 || ply >= MaxPly - 1) return Quiesce(board, alpha, beta, ply);

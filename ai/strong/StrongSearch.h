@@ -82,7 +82,10 @@ class StrongSearch {
     // A drawn game's value for the side to move: a little below nothing for
     // the side the search chooses for.
     int DrawValue(const PublicBoard& board) const;
-    // The static value of a leaf: the evaluation, drawn towards DrawValue as
+    // The value of a game drawn at the quiet-ply limit: DrawValue once
+    // nothing is face down, far below it while a flip could still decide.
+    int StallValue(const PublicBoard& board) const;
+    // The static value of a leaf: the evaluation, drawn towards StallValue as
     // the quiet-ply limit nears, and DrawValue itself in a dead position.
     int Judge(const PublicBoard& board);
     int SearchAction(const PublicBoard& board, const Move& move, int depth, int alpha, int beta,

@@ -322,5 +322,19 @@ TEST(StrongSearch, SeesTheQuietPlyLimit) {
     }
 }
 
+// Behind, with a piece still face down, the search does not let the game
+// run into the quiet-ply limit: one plain move from it, it flips, although
+// the flip can only turn up an enemy Advisor that hunts its Soldier; with
+// the count at zero it steps instead.
+TEST(StrongSearch, FlipsRatherThanStallWithPiecesFaceDown) {
+    const auto game = testing::MakePosition({"14", ".", ".", "d2 . . . . . 2 1"}, +1);
+    strong::StrongSearch search(14);
+    for (const int quietPlies : {0, QuietPlyLimit - 1}) {
+        game->quietPlies = quietPlies;
+        const Action action = ChooseStrongAction(search, BuildPublicBoard(*game), 5, 30'000);
+        EXPECT_EQ(action.kind == ActionKind::Flip, quietPlies > 0) << "quiet plies " << quietPlies;
+    }
+}
+
 }  // namespace
 }  // namespace kelvaro
