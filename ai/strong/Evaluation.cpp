@@ -13,7 +13,8 @@ namespace {
 constexpr int kBodyWorth = 8;   // a piece that can capture nothing left
 constexpr int kHuntHidden = 4;  // both sides hunt once this few pieces are face down
 constexpr int kGeneral = 1, kCannon = 6, kSoldier = 7;
-constexpr int kHuntReach = 10;  // the longest distance on the board, plus one
+constexpr int kHuntReach = 10;   // the longest distance on the board, plus one
+constexpr int kTradeBonus = 24;  // a lead grows by its 24th for every piece captured
 
 // A set of squares, bit n for square n.
 using SquareSet = std::uint32_t;
@@ -165,6 +166,11 @@ int Evaluator::Evaluate(const PublicBoard& board) {
     }
     const int us = SideIndex(board.side), them = 1 - us;
     int score = entry.material[us] - entry.material[them];
+    // A lead counts for more the fewer pieces are left: the side ahead trades
+    // evenly and the side behind keeps its pieces, so that a lead becomes a
+    // won ending rather than a long shuffle.
+    const int captured = Squares - board.sidePieces[0] - board.sidePieces[1];  // dealt full
+    score += score * captured / kTradeBonus;
     // Both sides hunt, whatever the material: a side that only defends once
     // it is behind lets a careless leader shuffle on until the game is drawn.
     if (board.hiddenTotal <= kHuntHidden) {

@@ -322,17 +322,44 @@ TEST(StrongSearch, SeesTheQuietPlyLimit) {
     }
 }
 
+// Ahead, a side trades down: its rank-3 piece (10), attacked by one of two
+// enemy rank-3 pieces (3) that guard each other, takes it and is taken back
+// rather than step away, since a lead counts for more the fewer pieces are
+// left to defend with.
+TEST(StrongSearch, TradesEvenlyWhenAhead) {
+    const auto game = testing::MakePosition({"9 12", ". . . 10 3 3", ".", ". . . . . . 4 5"}, +1);
+    ASSERT_GT(strong::Material(BuildPublicBoard(*game))[strong::SideIndex(+1)],
+              strong::Material(BuildPublicBoard(*game))[strong::SideIndex(-1)]);
+    strong::StrongSearch search(14);
+    const Action action = ChooseStrongAction(search, BuildPublicBoard(*game), 5, 30'000);
+    EXPECT_EQ(std::tuple(action.fromRow, action.fromCol, action.toRow, action.toCol),
+              std::tuple(1, 3, 1, 4));
+}
+
 // Behind, with a piece still face down, the search does not let the game
 // run into the quiet-ply limit: one plain move from it, it flips, although
 // the flip can only turn up an enemy Advisor that hunts its Soldier; with
-// the count at zero it steps instead.
-TEST(StrongSearch, FlipsRatherThanStallWithPiecesFaceDown) {
-    const auto game = testing::MakePosition({"14", ".", ".", "d2 . . . . . 2 1"}, +1);
-    strong::StrongSearch search(14);
-    for (const int quietPlies : {0, QuietPlyLimit - 1}) {
-        game->quietPlies = quietPlies;
-        const Action action = ChooseStrongAction(search, BuildPublicBoard(*game), 5, 30'000);
-        EXPECT_EQ(action.kind == ActionKind::Flip, quietPlies > 0) << "quiet plies " << quietPlies;
+// the count at zero it steps instead. Further behind than a stall costs (a
+// lone Soldier against a General and two Advisors, few pieces left, where a
+// lead counts most), it takes the draw instead.
+TEST(StrongSearch, FlipsRatherThanStallUnlessFurtherBehind) {
+    struct Case {
+        testing::BoardRows rows;
+        bool flipsAtTheLimit;
+    };
+    const Case cases[] = {
+        {{"14", ".", ".", "d2 . . . . . . 1"}, true},
+        {{"14", ".", ".", "d2 . . . . . 2 1"}, false},
+    };
+    for (const Case& position : cases) {
+        const auto game = testing::MakePosition(position.rows, +1);
+        strong::StrongSearch search(14);
+        for (const int quietPlies : {0, QuietPlyLimit - 1}) {
+            game->quietPlies = quietPlies;
+            const Action action = ChooseStrongAction(search, BuildPublicBoard(*game), 5, 30'000);
+            EXPECT_EQ(action.kind == ActionKind::Flip, quietPlies > 0 && position.flipsAtTheLimit)
+                << position.rows[3] << ", quiet plies " << quietPlies;
+        }
     }
 }
 
